@@ -1,0 +1,8 @@
+#pragma once
+
+// Everything the comparison engine offers.
+#include "engine/comparison_report.h"
+#include "engine/display_geometry.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+#include "engine/text_to_float.h"

@@ -1,0 +1,16 @@
+#include "engine/errors.h"
+
+namespace engine {
+
+ConversionError::ConversionError(const std::string& entryText)
+    : Error("'" + entryText + "' is not a valid floating point value") {}
+
+FloatingPointOverflow::FloatingPointOverflow() : Error("Floating point overflow") {}
+
+InvalidFloatingPointOperation::InvalidFloatingPointOperation()
+    : Error("Invalid floating point operation") {}
+
+// 2^31 mm / 25 = 85899345.92 inches: 85899345 is the largest whole number of inches that fits.
+DiagonalTooLarge::DiagonalTooLarge() : Error("Diagonal too large: the limit is 85899345 inches") {}
+
+}  // namespace engine

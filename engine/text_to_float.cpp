@@ -1,0 +1,126 @@
+#include "engine/text_to_float.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/errors.h"
+
+namespace engine {
+namespace {
+
+// A decimal exponent beyond this already puts any digit string out of the extended range
+// (about 1e-4951 to 1e4932) whatever the digits; saturating here keeps the count from
+// overflowing on an absurdly long exponent or digit string.
+constexpr long kExponentSaturation = 100000;
+
+// The largest power of ten applied in one step; 10^4000 is well inside the extended range.
+constexpr int kLargestScaleStep = 4000;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+long SaturatingAdd(long a, long b) {
+    const long sum = a + b;
+    if (sum > kExponentSaturation) return kExponentSaturation;
+    if (sum < -kExponentSaturation) return -kExponentSaturation;
+    return sum;
+}
+
+// 10^n for 0 <= n <= kLargestScaleStep, by squaring. Exact up to 10^27 (5^27 < 2^64).
+long double PowerOfTen(int n) {
+    long double result = 1;
+    long double base = 10;
+    while (n > 0) {
+        if (n & 1) result *= base;
+        n >>= 1;
+        if (n > 0) base *= base;
+    }
+    return result;
+}
+
+// digits x 10^exponent, one multiplication or division when the power fits the extended
+// range, so that ordinary entries are correctly rounded.
+long double Scale(long double digits, long exponent) {
+    if (digits == 0) return 0;
+    while (exponent > kLargestScaleStep) {
+        digits *= PowerOfTen(kLargestScaleStep);
+        exponent -= kLargestScaleStep;
+        if (std::isinf(digits)) return digits;
+    }
+    while (exponent < -kLargestScaleStep) {
+        digits /= PowerOfTen(kLargestScaleStep);
+        exponent += kLargestScaleStep;
+        if (digits == 0) return 0;
+    }
+    if (exponent > 0) return digits * PowerOfTen(static_cast<int>(exponent));
+    if (exponent < 0) return digits / PowerOfTen(static_cast<int>(-exponent));
+    return digits;
+}
+
+}  // namespace
+
+bool TextToFloat(std::string_view text, char decimalSeparator, long double& value) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    // The digits are accumulated as a whole number; each step rounds to the extended format,
+    // which is exact up to 19 digits.
+    long double digits = 0;
+    long scale = 0;  // power of ten to apply to the digits
+    bool mantissaSeen = false;
+    while (i < n && IsDigit(text[i])) {
+        digits = digits * 10 + (text[i] - '0');
+        mantissaSeen = true;
+        ++i;
+    }
+    if (i < n && text[i] == decimalSeparator) {
+        mantissaSeen = true;
+        ++i;
+        while (i < n && IsDigit(text[i])) {
+            digits = digits * 10 + (text[i] - '0');
+            scale = SaturatingAdd(scale, -1);
+            ++i;
+        }
+    }
+    if (!mantissaSeen) return false;
+
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            exponentNegative = text[i] == '-';
+            ++i;
+        }
+        long exponent = 0;
+        while (i < n && IsDigit(text[i])) {
+            exponent = SaturatingAdd(exponent * 10 > kExponentSaturation ? kExponentSaturation
+                                                                         : exponent * 10,
+                                     text[i] - '0');
+            ++i;
+        }
+        scale = SaturatingAdd(scale, exponentNegative ? -exponent : exponent);
+    }
+
+    while (i < n && text[i] == ' ') ++i;
+    if (i != n) return false;
+
+    // Beyond the extended range the accumulation or the scaling reaches infinity.
+    const long double result = Scale(digits, scale);
+    if (!std::isfinite(result)) return false;
+    value = negative ? -result : result;
+    return true;
+}
+
+long double StrToFloat(const std::string& text, char decimalSeparator) {
+    long double value = 0;
+    if (!TextToFloat(text, decimalSeparator, value)) throw ConversionError(text);
+    return value;
+}
+
+}  // namespace engine

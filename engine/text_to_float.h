@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Converts an entry's text the way the diagonal entries are read:
+//   [spaces] [+|-] digits [sep digits] [(E|e) [+|-] digits] [spaces]
+// Only the blank 0x20 counts as a space. Digits may be missing before or after the
+// separator and after the "E", but a digit or the separator must come before any exponent:
+//   "29" -> 29, " -1,5E2 " -> -150, "," -> 0, "1E" -> 1, "E5" fails, "+" fails, "" fails.
+// The digits are accumulated as a whole number in extended precision and then scaled once by
+// the power of ten that the separator's position and the exponent give. A result beyond the
+// extended range fails. Returns false on failure and leaves value untouched.
+bool TextToFloat(std::string_view text, char decimalSeparator, long double& value);
+
+// As TextToFloat, but a failure throws ConversionError carrying the text.
+long double StrToFloat(const std::string& text, char decimalSeparator);
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#!/bin/sh
+# Installs what is missing, builds in Release and starts the program.
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/install-deps.sh"
+"$here/scripts/build.sh" "$here/build"
+if [ -x "$here/build/ui/orvalen" ]; then
+    exec "$here/build/ui/orvalen"
+else
+    echo "Built the engine; the windows are not part of this build yet."
+fi

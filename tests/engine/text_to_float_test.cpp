@@ -1,0 +1,103 @@
+#include "engine/text_to_float.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+
+namespace {
+
+struct Accepted {
+    const char* text;
+    char separator;
+    long double value;
+};
+
+// Values chosen so that the expected extended value is itself exact or one correctly
+// rounded quotient.
+const Accepted kAccepted[] = {
+    {"29", ',', 29},
+    {"  29  ", ',', 29},
+    {"+29", ',', 29},
+    {"-5", ',', -5},
+    {"29,5", ',', 29.5L},
+    {",5", ',', 0.5L},
+    {"5,", ',', 5},
+    {",", ',', 0},
+    {"-,", ',', 0},
+    {"0,07", ',', 7.0L / 100},
+    {"0.07", '.', 7.0L / 100},
+    {"1,5E2", ',', 150},
+    {"1,5e+2", ',', 150},
+    {"15E-1", ',', 1.5L},
+    {"1E", ',', 1},
+    {"1e+", ',', 1},
+    {",E5", ',', 0},
+    {"0E999999999999999999999", ',', 0},
+    {"1E-99999999999999999999", ',', 0},
+    {"000000000000000000000000000042", ',', 42},
+    {"42,000000000000000000000000000", ',', 42},
+    {"18446744073709551615", ',', 18446744073709551615.0L},
+};
+
+TEST(TextToFloat, AcceptsTheEntryGrammar) {
+    for (const auto& c : kAccepted) {
+        SCOPED_TRACE(c.text);
+        long double value = -1;
+        ASSERT_TRUE(engine::TextToFloat(c.text, c.separator, value));
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST(TextToFloat, KeepsTheSignOfNegativeZero) {
+    long double value = 1;
+    ASSERT_TRUE(engine::TextToFloat("-0", ',', value));
+    EXPECT_TRUE(std::signbit(value));
+}
+
+TEST(TextToFloat, RoundsLongDigitStringsOnceInExtendedPrecision) {
+    long double value = 0;
+    ASSERT_TRUE(engine::TextToFloat("123456789012345678901234567890", ',', value));
+    EXPECT_NEAR(static_cast<double>(value / 1.2345678901234567890123456789e29L), 1.0, 1e-18);
+    ASSERT_TRUE(engine::TextToFloat("1E4932", ',', value));
+    EXPECT_TRUE(std::isfinite(value));
+}
+
+TEST(TextToFloat, RejectsEverythingElse) {
+    const std::string rejected[] = {
+        "", " ", "   ", "+", "-", "+-1", "E5", "e5", "-E5", "1,2,3", "1.5", "1 000", "1\t",
+        "\t1", "29a", "a29", "0x1A", "1E5E5", "1,5E2,5", "\xD9\xA2\xD9\xA9" /* Arabic-Indic 29 */,
+        "\xEF\xBC\x92\xEF\xBC\x99" /* full-width 29 */, "29\xC2\xA0", "1E4933", "NaN", "Inf",
+        std::string("2\0" "9", 3), std::string(10000, '9'),
+    };
+    for (const auto& text : rejected) {
+        SCOPED_TRACE(text.substr(0, 40));
+        long double value = 7;
+        EXPECT_FALSE(engine::TextToFloat(text, ',', value));
+        EXPECT_EQ(value, 7) << "a failed conversion must leave the value alone";
+    }
+    long double value = 7;
+    EXPECT_FALSE(engine::TextToFloat("1,5", '.', value)) << "a comma under a point separator";
+}
+
+TEST(TextToFloat, AcceptsLongEntriesThatStayInRange) {
+    long double value = 1;
+    EXPECT_TRUE(engine::TextToFloat(std::string(10000, '0'), ',', value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(engine::TextToFloat("0," + std::string(9997, '0') + "1", ',', value));
+    EXPECT_EQ(value, 0);
+}
+
+TEST(StrToFloat, NamesTheEntryInItsMessage) {
+    try {
+        engine::StrToFloat("2x9", ',');
+        FAIL() << "expected a conversion error";
+    } catch (const engine::ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'2x9' is not a valid floating point value");
+    }
+    EXPECT_EQ(engine::StrToFloat("29", ','), 29);
+}
+
+}  // namespace
