@@ -1,0 +1,33 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang and runs each for the given number of seconds
+# (default 60), starting from the corpus committed in tests/fuzz/corpus/<target>/.
+#   scripts/fuzz.sh            # 60 seconds a target, as the test command does
+#   scripts/fuzz.sh 3600       # an hour a target
+#   scripts/fuzz.sh 600 entry_fuzz
+# New inputs go to a scratch copy of the corpus; a crash leaves its input in build-fuzz/crashes/,
+# to be added to the corpus (and a test) once it is fixed.
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+only=${2:-}
+dir="$here/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVALEN_FUZZ=ON -DBUILD_TESTING=OFF -DORVALEN_BUILD_BENCH=OFF >/dev/null
+cmake --build "$dir" -j "$(nproc)" >/dev/null
+mkdir -p "$dir/crashes"
+status=0
+for fuzzer in "$dir"/tests/fuzz/*fuzz; do
+    name=$(basename "$fuzzer")
+    [ -n "$only" ] && [ "$only" != "$name" ] && continue
+    work="$dir/corpus/$name"
+    rm -rf "$work" && mkdir -p "$work"
+    if [ -d "$here/tests/fuzz/corpus/$name" ]; then cp -r "$here/tests/fuzz/corpus/$name/." "$work/"; fi
+    echo "== $name: $seconds s"
+    if ! (cd "$dir/crashes" && "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=512 \
+            -timeout=10 -print_final_stats=1 "$work" 2>"$dir/$name.log"); then
+        status=1
+        tail -n 40 "$dir/$name.log"
+    fi
+    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$dir/$name.log" || true
+done
+exit $status
