@@ -23,14 +23,11 @@ std::int32_t ToCoordinate(std::int64_t value) {
 // truncated toward zero, so 50 + 101 / 2.0 gives 100 and -20 + (-3) / 2.0 gives -21. Every
 // value here is below 2^34 in magnitude, so the double arithmetic is exact.
 std::int32_t CentredStart(std::int32_t start, std::int32_t outer, std::int32_t inner) {
-    const double half =
-        static_cast<double>(static_cast<std::int64_t>(outer) - inner) / 2.0;
+    const double half = static_cast<double>(static_cast<std::int64_t>(outer) - inner) / 2.0;
     return ToCoordinate(static_cast<std::int64_t>(std::trunc(start + half)));
 }
 
-std::int64_t RightEdge(const TBounds& b) {
-    return static_cast<std::int64_t>(b.Left) + b.Width;
-}
+std::int64_t RightEdge(const TBounds& b) { return static_cast<std::int64_t>(b.Left) + b.Width; }
 
 bool SmallerInBothDirections(const TBounds& inner, const TBounds& outer) {
     return inner.Height < outer.Height && inner.Width < outer.Width;
@@ -44,8 +41,7 @@ void CentreInside(TBounds& inner, const TBounds& outer) {
 
 std::string AreaCaption(const char* prefix, std::int64_t area, char decimalSeparator) {
     // A 64-bit area converts to long double exactly (64-bit significand).
-    return prefix + engine::GeneralForm(static_cast<long double>(area), decimalSeparator) +
-           " mm2";
+    return prefix + engine::GeneralForm(static_cast<long double>(area), decimalSeparator) + " mm2";
 }
 
 }  // namespace
@@ -70,14 +66,13 @@ void AjustarTamanhoForm(TDrawingModel& model) {
 
     // The taller rectangle decides, not the lower bottom edge; equal heights: display 2.
     const TBounds& taller = d1.Height > d2.Height ? static_cast<const TBounds&>(d1) : d2;
-    model.Form2.Height = ToCoordinate(static_cast<std::int64_t>(taller.Top) + taller.Height +
-                                      kFormBottomMargin);
+    model.Form2.Height =
+        ToCoordinate(static_cast<std::int64_t>(taller.Top) + taller.Height + kFormBottomMargin);
 
     const TBounds& wider = d1.Width > d2.Width ? static_cast<const TBounds&>(d1) : d2;
     const std::int64_t rectanglesRight = RightEdge(wider);
     const std::int64_t optionsRight = RightEdge(model.rgpAspectoImagem);
-    model.Form2.Width =
-        ToCoordinate(std::max(rectanglesRight, optionsRight) + kFormRightMargin);
+    model.Form2.Width = ToCoordinate(std::max(rectanglesRight, optionsRight) + kFormRightMargin);
 }
 
 void AtualizarCoresELegendas(TDrawingModel& model, std::int64_t area1, std::int64_t area2,
@@ -97,8 +92,7 @@ void PosicionarInfoDisplays(TDrawingModel& model) {
     caption1.Top = d1.Top;
     caption1.Left = ToCoordinate(static_cast<std::int64_t>(d1.Left) + kCaptionIndent);
 
-    caption2.Top =
-        ToCoordinate(static_cast<std::int64_t>(d2.Top) + d2.Height - caption2.Height);
+    caption2.Top = ToCoordinate(static_cast<std::int64_t>(d2.Top) + d2.Height - caption2.Height);
     caption2.Left = ToCoordinate(static_cast<std::int64_t>(d2.Left) + kCaptionIndent);
 }
 

@@ -169,8 +169,7 @@ std::string ReadIniString(std::string_view content, std::string_view section,
     std::string_view text = content;
     if (text.starts_with(kUtf8ByteOrderMark)) {
         text.remove_prefix(kUtf8ByteOrderMark.size());
-    } else if (text.starts_with(kUtf16LittleEndianMark) ||
-               text.starts_with(kUtf16BigEndianMark)) {
+    } else if (text.starts_with(kUtf16LittleEndianMark) || text.starts_with(kUtf16BigEndianMark)) {
         decoded = Utf16ToUtf8(text.substr(2), text.starts_with(kUtf16BigEndianMark));
         text = decoded;
     }

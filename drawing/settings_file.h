@@ -44,7 +44,6 @@ TSampleSettings ReadSampleSettings(const std::string& iniPath);
 // A missing section or key reads as empty:
 //   ReadIniString("[geral]\n ImagemStandard = \"/p/a b.jpg\" \n", "GERAL",
 //                 "imagemstandard") -> "/p/a b.jpg"
-std::string ReadIniString(std::string_view content, std::string_view section,
-                          std::string_view key);
+std::string ReadIniString(std::string_view content, std::string_view section, std::string_view key);
 
 }  // namespace drawing

@@ -66,6 +66,7 @@ struct LayoutCase {
 };
 
 // Sizes and areas are the engine's figures for the typed diagonals named in each row.
+// clang-format off
 constexpr LayoutCase kLayoutCases[] = {
     {"29 4:3 and 42 16:9, centred: display 1 moves into display 2", {580, 435}, {915, 515},
      252300, 471511, true, {177, 90}, {10, 50}, {935, 605}, clBlue, clRed, {197, 90}, {30, 552}},
@@ -90,6 +91,7 @@ constexpr LayoutCase kLayoutCases[] = {
     {"odd differences, display 2 smaller", {201, 201}, {100, 100}, 40401, 10000, true,
      {10, 50}, {60, 100}, {507, 291}, clRed, clBlue, {30, 50}, {80, 187}},
 };
+// clang-format on
 
 TEST(ScaleLayout, WholeRunLaysOutRectanglesWindowColoursAndCaptions) {
     for (const auto& c : kLayoutCases) {
@@ -135,6 +137,7 @@ struct AlignCase {
     std::int32_t expectedTop;
 };
 
+// clang-format off
 constexpr AlignCase kAlignCases[] = {
     {"even difference", 50, 613, 315, 199},
     {"odd difference: 50 + 80.5", 50, 336, 175, 130},
@@ -142,6 +145,7 @@ constexpr AlignCase kAlignCases[] = {
     {"negative sum truncates toward zero: -20 - 1.5", -20, 10, 13, -21},
     {"negative sum, positive half: -20 + 2.5", -20, 15, 10, -17},
 };
+// clang-format on
 
 TEST(ScaleLayout, AlinharDisplay2CentresDisplay2OnDisplay1) {
     for (const auto& c : kAlignCases) {
@@ -190,6 +194,7 @@ struct WindowCase {
     Size expected;
 };
 
+// clang-format off
 constexpr WindowCase kWindowCases[] = {
     {"the taller rectangle decides, not the lower edge", {10, 300, 100, 100},
      {10, 50, 100, 200}, {336, 8, 161, 33}, {507, 290}},
@@ -208,6 +213,7 @@ constexpr WindowCase kWindowCases[] = {
     {"the option group's right edge is read from the model", {10, 50, 100, 10},
      {10, 50, 100, 10}, {600, 8, 161, 33}, {771, 100}},
 };
+// clang-format on
 
 TEST(ScaleLayout, AjustarTamanhoFormFitsTheTallerAndWiderRectangle) {
     for (const auto& c : kWindowCases) {
@@ -256,6 +262,7 @@ struct ColourCase {
 
 constexpr std::int64_t kBeyondDoublePrecision = std::int64_t{1} << 60;
 
+// clang-format off
 constexpr ColourCase kColourCases[] = {
     {"display 1 larger", 668033, 132300, clRed, clBlue},
     {"display 2 larger", 252300, 471511, clBlue, clRed},
@@ -267,6 +274,7 @@ constexpr ColourCase kColourCases[] = {
     {"areas a double cannot tell apart, display 2 larger", kBeyondDoublePrecision,
      kBeyondDoublePrecision + 1, clBlue, clRed},
 };
+// clang-format on
 
 TEST(ScaleLayout, LargerAreaIsOutlinedRedTheOtherBlue) {
     for (const auto& c : kColourCases) {
@@ -297,6 +305,7 @@ struct CaptionCase {
     const char* caption2;
 };
 
+// clang-format off
 constexpr CaptionCase kCaptionCases[] = {
     {252300, 471511, ',', "Display 1 - Area: 252300 mm2", "Display 2 - Area: 471511 mm2"},
     {0, 1, ',', "Display 1 - Area: 0 mm2", "Display 2 - Area: 1 mm2"},
@@ -306,6 +315,7 @@ constexpr CaptionCase kCaptionCases[] = {
     {668033, 1500000000000000000, '.', "Display 1 - Area: 668033 mm2",
      "Display 2 - Area: 1.5E18 mm2"},
 };
+// clang-format on
 
 TEST(ScaleLayout, CaptionsGiveEachAreaInTheGeneralForm) {
     for (const auto& c : kCaptionCases) {
@@ -342,6 +352,7 @@ struct CentreCase {
     Point display2At;
 };
 
+// clang-format off
 constexpr CentreCase kCentreCases[] = {
     {"display 2 smaller both ways moves", {10, 50, 1089, 613}, {10, 199, 420, 315},
      {10, 50}, {344, 199}},
@@ -362,6 +373,7 @@ constexpr CentreCase kCentreCases[] = {
     {"negative sum truncates toward zero", {-100, -100, 10, 10}, {0, 0, 7, 7}, {-100, -100},
      {-98, -98}},
 };
+// clang-format on
 
 TEST(ScaleLayout, CentralizarTelaMenorCentresOnlyASmallerDisplayBothWays) {
     for (const auto& c : kCentreCases) {

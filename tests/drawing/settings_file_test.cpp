@@ -1,7 +1,6 @@
 #include "drawing/settings_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +48,8 @@ struct IniCase {
 
 // Every case asks for section GERAL.
 const IniCase kIniCases[] = {
+    {"the example of the header", "[geral]\n ImagemStandard = \"/p/a b.jpg\" \n", "imagemstandard",
+     "/p/a b.jpg"},
     {"plain value", "[GERAL]\nA=/p/a.jpg\n", "A", "/p/a.jpg"},
     {"no final newline", "[GERAL]\nA=/p/a.jpg", "A", "/p/a.jpg"},
     {"section name in any case", "[gErAl]\nA=1\n", "A", "1"},
@@ -57,15 +58,13 @@ const IniCase kIniCases[] = {
     {"first key wins", "[GERAL]\nA=1\nA=2\n", "A", "1"},
     {"first key wins whatever its case", "[GERAL]\na=1\nA=2\n", "A", "1"},
     {"first section wins", "[GERAL]\nA=1\n[GERAL]\nA=2\n", "A", "1"},
-    {"a later section of the same name is not searched", "[GERAL]\nA=1\n[geral]\nB=2\n", "B",
-     ""},
+    {"a later section of the same name is not searched", "[GERAL]\nA=1\n[geral]\nB=2\n", "B", ""},
     {"blanks around names and values", " \t[ GERAL ]\t \n \t A \t=\t /p/a b.jpg \t \n", "A",
      "/p/a b.jpg"},
     {"blanks inside a name count", "[GERAL]\nA B=1\n", "AB", ""},
     {"double quotes removed", "[GERAL]\nA=\"/p/a b.jpg\"\n", "A", "/p/a b.jpg"},
     {"single quotes removed", "[GERAL]\nA='/p/a.jpg'\n", "A", "/p/a.jpg"},
-    {"quotes after blanks removed, blanks inside kept", "[GERAL]\nA = \" /p \" \n", "A",
-     " /p "},
+    {"quotes after blanks removed, blanks inside kept", "[GERAL]\nA = \" /p \" \n", "A", " /p "},
     {"only one pair of quotes removed", "[GERAL]\nA=\"\"/p\"\"\n", "A", "\"/p\""},
     {"mismatched quotes kept", "[GERAL]\nA=\"/p'\n", "A", "\"/p'"},
     {"a lone quote kept", "[GERAL]\nA=\"\n", "A", "\""},
@@ -77,15 +76,17 @@ const IniCase kIniCases[] = {
     {"comment line", "[GERAL]\n;A=1\nA=2\n", "A", "2"},
     {"comment after blanks", "[GERAL]\n \t;A=1\nA=2\n", "A", "2"},
     {"commented section header", "[GERAL]\n;[OUTRA]\nA=1\n", "A", "1"},
-    {"semicolon after a value is part of it", "[GERAL]\nA=/p.jpg ; old\n", "A",
-     "/p.jpg ; old"},
+    {"semicolon after a value is part of it", "[GERAL]\nA=/p.jpg ; old\n", "A", "/p.jpg ; old"},
     {"CR LF line ends", "[GERAL]\r\nA=1\r\nB=2\r\n", "B", "2"},
     {"CR line ends", "[GERAL]\rA=1\rB=2\r", "B", "2"},
     {"mixed line ends", "[GERAL]\r\nA=1\nB=2\rC=3", "C", "3"},
     {"CR LF leaves no CR in the value", "[GERAL]\r\nA=1\r\n", "A", "1"},
     {"UTF-8 byte-order mark", "\xEF\xBB\xBF[GERAL]\r\nA=/p/\xC3\xA7.jpg\r\n", "A",
      "/p/\xC3\xA7.jpg"},
-    {"byte-order mark only counts at the start", "[GERAL]\n\xEF\xBB\xBF" "A=1\n", "A", ""},
+    {"byte-order mark only counts at the start",
+     "[GERAL]\n\xEF\xBB\xBF"
+     "A=1\n",
+     "A", ""},
     {"empty text", "", "A", ""},
     {"missing section", "[OUTRA]\nA=1\n", "A", ""},
     {"missing key", "[GERAL]\nB=1\n", "A", ""},
@@ -99,8 +100,8 @@ const IniCase kIniCases[] = {
     {"rest of a line after NUL ignored", "[GERAL]\nA=/p\0junk\nB=2\n"s, "A", "/p"},
     {"lines after a NUL still read", "[GERAL]\nA=/p\0junk\nB=2\n"s, "B", "2"},
     {"NUL inside a header leaves it unclosed", "[GER\0AL]\nA=1\n"s, "A", ""},
-    {"binary bytes before the settings", "\0\x01\xFF\xFE\x80\n\x7F\0[x]\n[GERAL]\nA=1\n"s,
-     "A", "1"},
+    {"binary bytes before the settings", "\0\x01\xFF\xFE\x80\n\x7F\0[x]\n[GERAL]\nA=1\n"s, "A",
+     "1"},
     {"UTF-16 little endian with byte-order mark",
      "\xFF\xFE[\0G\0E\0R\0A\0L\0]\0\r\0\n\0A\0=\0/\0\xE7\0.\0j\0p\0g\0\r\0\n\0"s, "A",
      "/\xC3\xA7.jpg"},
@@ -144,15 +145,14 @@ const CapCase kCapCases[] = {
 TEST(IniReading, KeepsAtMost2047CharactersOfAValue) {
     for (const auto& c : kCapCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(drawing::ReadIniString("[GERAL]\nA=" + c.value + "\n", "GERAL", "A"),
-                  c.expected);
+        EXPECT_EQ(drawing::ReadIniString("[GERAL]\nA=" + c.value + "\n", "GERAL", "A"), c.expected);
     }
 }
 
 TEST(IniReading, ReadsPastALineOfAMegabyte) {
     const std::string megabyte(1 << 20, 'q');
-    const std::string content = "; " + megabyte + "\n[GERAL]\nJunk=" + megabyte +
-                                "\nA=" + megabyte + "\nB=/p/b.jpg";
+    const std::string content =
+        "; " + megabyte + "\n[GERAL]\nJunk=" + megabyte + "\nA=" + megabyte + "\nB=/p/b.jpg";
     EXPECT_EQ(drawing::ReadIniString(content, "GERAL", "A"), std::string(2047, 'q'));
     EXPECT_EQ(drawing::ReadIniString(content, "GERAL", "B"), "/p/b.jpg");
 }
@@ -226,8 +226,13 @@ TEST_F(SettingsFileTest, AnythingButARegularFileReadsAsNoSettings) {
     fs::create_directory(folder);
 
     const std::string paths[] = {
-        (m_dir / "missing.INI").string(), "", folder.string(), fifo, fifoLink.string(),
-        "/dev/zero", "/dev/null",
+        (m_dir / "missing.INI").string(),
+        "",
+        folder.string(),
+        fifo,
+        fifoLink.string(),
+        "/dev/zero",
+        "/dev/null",
     };
     for (const auto& path : paths) {
         SCOPED_TRACE(path);
