@@ -1,8 +1,27 @@
 #!/bin/sh
-# Installs what is missing, builds in Release and runs the whole test suite.
+# Installs what is missing, then builds and runs every test:
+#   1. the Release build's whole suite (ctest);
+#   2. the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+#   3. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
+# ORVALEN_QUICK=1 runs only the first.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
 "$here/scripts/install-deps.sh"
+
+echo "== Release build and tests"
 "$here/scripts/build.sh" "$here/build"
-cd "$here/build"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$here/build" && ctest --output-on-failure -j "$jobs")
+
+[ "${ORVALEN_QUICK:-0}" = 1 ] && exit 0
+
+echo "== Sanitizer build and tests"
+"$here/scripts/build.sh" "$here/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVALEN_SANITIZE=address,undefined -DORVALEN_BUILD_BENCH=OFF
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    sh -c "cd '$here/build-sanitize' && ctest --output-on-failure -j '$jobs'"
+
+echo "== Fuzzing, ${ORVALEN_FUZZ_SECONDS:-60} s a target"
+"$here/scripts/fuzz.sh" "${ORVALEN_FUZZ_SECONDS:-60}"
