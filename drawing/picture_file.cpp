@@ -1,0 +1,194 @@
+#include "drawing/picture_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "drawing/jpeg_picture.h"
+#include "drawing/picture_error.h"
+
+namespace drawing {
+namespace {
+
+enum class TFileKind { Unknown, Jpeg, Bitmap, Icon, Metafile };
+
+// Qt's reader counts its allocation limit in mebibytes.
+constexpr long long kBytesPerMebibyte = 1024 * 1024;
+// What one pixel costs once a picture is drawn (32 bits), whatever depth the file has.
+constexpr long long kDrawnBytesPerPixel = 4;
+// Files are read in pieces of at least this size while they grow past what fstat reported.
+constexpr qsizetype kReadStep = 64 * 1024;
+
+std::string AsciiLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+TFileKind KindOfExtension(const std::string& extension) {
+    const std::string lower = AsciiLower(extension);
+    if (lower == "jpg" || lower == "jpeg") return TFileKind::Jpeg;
+    if (lower == "bmp") return TFileKind::Bitmap;
+    if (lower == "ico") return TFileKind::Icon;
+    if (lower == "emf" || lower == "wmf") return TFileKind::Metafile;
+    return TFileKind::Unknown;
+}
+
+[[noreturn]] void ThrowCannotOpen(const std::string& path) {
+    throw PictureError("Cannot open file " + path);
+}
+
+// An open file descriptor, closed on every way out.
+class TOpenFile {
+public:
+    explicit TOpenFile(int descriptor) : m_descriptor(descriptor) {}
+    ~TOpenFile() { ::close(m_descriptor); }
+    TOpenFile(const TOpenFile&) = delete;
+    TOpenFile& operator=(const TOpenFile&) = delete;
+    int Descriptor() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+// Opens a regular file for reading. A FIFO, device or folder is refused before it is opened,
+// since opening a FIFO would wait for a writer; O_NONBLOCK and the second check keep that true
+// should the path be swapped for one between the two steps.
+int OpenRegularFile(const std::string& path, long long& size) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) ThrowCannotOpen(path);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) ThrowCannotOpen(path);
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        ThrowCannotOpen(path);
+    }
+    size = status.st_size;
+    return descriptor;
+}
+
+[[noreturn]] void ThrowTooLargeFile(const std::string& path) {
+    throw PictureError("Picture file " + path + " is too large (more than " +
+                       std::to_string(kMaxPictureFileBytes / kBytesPerMebibyte) + " MiB)");
+}
+
+// Reads to the end of the file, not just the size fstat gave: the file may grow meanwhile.
+QByteArray ReadWholeFile(const TOpenFile& file, long long size, const std::string& path) {
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(size) + 1);  // + 1: a read of 0 confirms the end
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > kMaxPictureFileBytes) ThrowTooLargeFile(path);
+            bytes.resize(std::min<qsizetype>(used + std::max(used, kReadStep),
+                                             kMaxPictureFileBytes + 1));
+        }
+        const ssize_t count = ::read(file.Descriptor(), bytes.data() + used,
+                                     static_cast<std::size_t>(bytes.size() - used));
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            ThrowCannotOpen(path);
+        }
+        if (count == 0) break;
+        used += count;
+        if (used > kMaxPictureFileBytes) ThrowTooLargeFile(path);
+    }
+    bytes.resize(used);
+    return bytes;
+}
+
+bool TooLargeToDraw(const QSize& size) {
+    long long limit = kMaxDecodedBytes;
+    if (QImageReader::allocationLimit() > 0) {
+        limit = std::min(limit, QImageReader::allocationLimit() * kBytesPerMebibyte);
+    }
+    return static_cast<long long>(size.width()) * size.height() * kDrawnBytesPerPixel > limit;
+}
+
+// Decodes a bitmap or an icon with Qt's reader for the format the extension names; the content
+// never chooses the decoder. An icon file holds several sizes: the largest is kept, since the
+// box stretches the picture.
+QImage ReadWithQt(const QByteArray& bytes, const char* format, const char* invalidMessage) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+
+    QImage best;
+    const int count = std::max(reader.imageCount(), 1);
+    for (int index = 0; index < count; ++index) {
+        if (index > 0 && !reader.jumpToImage(index)) break;
+        const QSize size = reader.size();
+        if (size.isValid() && TooLargeToDraw(size)) {
+            throw PictureError("The picture is too large to be shown (" +
+                               std::to_string(size.width()) + " x " +
+                               std::to_string(size.height()) + ")");
+        }
+        QImage image = reader.read();
+        if (image.isNull()) break;
+        if (best.isNull() || static_cast<long long>(image.width()) * image.height() >
+                                 static_cast<long long>(best.width()) * best.height()) {
+            best = std::move(image);
+        }
+    }
+    if (best.isNull()) throw PictureError(invalidMessage);
+    return best;
+}
+
+}  // namespace
+
+std::string PictureFileExtension(const std::string& path) {
+    const std::size_t nameStart = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart)) {
+        return {};
+    }
+    return path.substr(dot + 1);
+}
+
+bool PictureFileExists(const std::string& path) {
+    struct stat status {};
+    return !path.empty() && ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+TPicture LoadPictureFile(const std::string& path) {
+    const std::string extension = PictureFileExtension(path);
+    const TFileKind kind = KindOfExtension(extension);
+    if (kind == TFileKind::Unknown) {
+        throw PictureError("Unknown picture file extension (." + extension + ")");
+    }
+
+    long long size = 0;
+    const TOpenFile file(OpenRegularFile(path, size));
+    if (kind == TFileKind::Metafile) {
+        throw PictureError("Metafile pictures (." + extension + ") cannot be shown");
+    }
+    if (size > kMaxPictureFileBytes) ThrowTooLargeFile(path);
+    QByteArray bytes = ReadWholeFile(file, size, path);
+
+    switch (kind) {
+        case TFileKind::Jpeg:
+            return TPicture::FromJpeg(std::move(bytes));
+        case TFileKind::Bitmap:
+            return TPicture::FromImage(ReadWithQt(bytes, "bmp", "Bitmap image is not valid"),
+                                       TPictureKind::Bitmap);
+        case TFileKind::Icon:
+            return TPicture::FromImage(ReadWithQt(bytes, "ico", "Icon image is not valid"),
+                                       TPictureKind::Icon);
+        case TFileKind::Unknown:
+        case TFileKind::Metafile:
+            break;
+    }
+    throw PictureError("Unknown picture file extension (." + extension + ")");
+}
+
+}  // namespace drawing

@@ -1,0 +1,182 @@
+#include "jpeg_test_files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <jpeglib.h>
+
+namespace testfiles {
+namespace {
+
+int QuadrantOf(int x, int y, int width, int height) {
+    return (y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1);
+}
+
+// The components libjpeg is given for one pixel.
+void Pixel(const TJpegSpec& spec, int x, int y, std::mt19937& random, unsigned char* out) {
+    const int q = QuadrantOf(x, y, spec.width, spec.height);
+    switch (spec.color) {
+        case TJpegColor::Ycc: {
+            const QColor c = kQuadrants[q];
+            out[0] = static_cast<unsigned char>(spec.noise ? random() : c.red());
+            out[1] = static_cast<unsigned char>(spec.noise ? random() : c.green());
+            out[2] = static_cast<unsigned char>(spec.noise ? random() : c.blue());
+            return;
+        }
+        case TJpegColor::Gray:
+            out[0] = static_cast<unsigned char>(spec.noise ? random() : kGrayQuadrants[q]);
+            return;
+        case TJpegColor::Cmyk:
+        case TJpegColor::CmykAdobe:
+        case TJpegColor::Ycck: {
+            const QColor c = kCmykQuadrants[q];
+            const int ink[4] = {255 - c.red(), 255 - c.green(), 255 - c.blue(), 0};
+            const bool inverted = spec.color != TJpegColor::Cmyk;
+            for (int i = 0; i < 4; ++i) {
+                out[i] = static_cast<unsigned char>(inverted ? 255 - ink[i] : ink[i]);
+            }
+            return;
+        }
+    }
+}
+
+qsizetype FrameMarker(const QByteArray& jpeg) {
+    for (qsizetype i = 2; i + 1 < jpeg.size(); ++i) {
+        const auto b = static_cast<unsigned char>(jpeg[i + 1]);
+        if (static_cast<unsigned char>(jpeg[i]) == 0xFF && b >= 0xC0 && b <= 0xC2) return i;
+    }
+    throw std::runtime_error("no frame header");
+}
+
+}  // namespace
+
+QByteArray MakeJpeg(const TJpegSpec& spec) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(spec.width);
+    cinfo.image_height = static_cast<JDIMENSION>(spec.height);
+    switch (spec.color) {
+        case TJpegColor::Ycc:
+            cinfo.input_components = 3;
+            cinfo.in_color_space = JCS_RGB;
+            break;
+        case TJpegColor::Gray:
+            cinfo.input_components = 1;
+            cinfo.in_color_space = JCS_GRAYSCALE;
+            break;
+        default:
+            cinfo.input_components = 4;
+            cinfo.in_color_space = JCS_CMYK;
+            break;
+    }
+    jpeg_set_defaults(&cinfo);
+    if (spec.color == TJpegColor::Ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
+    if (spec.color == TJpegColor::Cmyk) cinfo.write_Adobe_marker = FALSE;
+    jpeg_set_quality(&cinfo, spec.quality, TRUE);
+    if (spec.progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+
+    std::mt19937 random(12345);
+    std::vector<unsigned char> row(static_cast<std::size_t>(spec.width) * cinfo.input_components);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const int y = static_cast<int>(cinfo.next_scanline);
+        for (int x = 0; x < spec.width; ++x) {
+            Pixel(spec, x, y, random, &row[static_cast<std::size_t>(x) * cinfo.input_components]);
+        }
+        JSAMPROW rowPointer = row.data();
+        jpeg_write_scanlines(&cinfo, &rowPointer, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    return bytes;
+}
+
+std::vector<qsizetype> ScanOffsets(const QByteArray& jpeg) {
+    // Inside compressed data an FF byte is always followed by 00 or a restart marker, so every
+    // FF DA pair is a scan header.
+    std::vector<qsizetype> offsets;
+    for (qsizetype i = 0; i + 1 < jpeg.size(); ++i) {
+        if (static_cast<unsigned char>(jpeg[i]) == 0xFF &&
+            static_cast<unsigned char>(jpeg[i + 1]) == 0xDA) {
+            offsets.push_back(i);
+        }
+    }
+    return offsets;
+}
+
+QByteArray WithScanCount(const QByteArray& progressive, int totalScans) {
+    const std::vector<qsizetype> scans = ScanOffsets(progressive);
+    const qsizetype end = progressive.size() - 2;  // the EOI marker
+    const QByteArray last = progressive.mid(scans.back(), end - scans.back());
+    QByteArray result = progressive.left(end);
+    for (int i = static_cast<int>(scans.size()); i < totalScans; ++i) result += last;
+    result += progressive.right(2);
+    return result;
+}
+
+QByteArray WithFrameSize(const QByteArray& jpeg, int width, int height) {
+    // SOFn: marker (2), length (2), precision (1), height (2), width (2), ...
+    QByteArray result = jpeg;
+    const qsizetype frame = FrameMarker(jpeg);
+    result[frame + 5] = static_cast<char>(height >> 8);
+    result[frame + 6] = static_cast<char>(height & 0xFF);
+    result[frame + 7] = static_cast<char>(width >> 8);
+    result[frame + 8] = static_cast<char>(width & 0xFF);
+    return result;
+}
+
+QByteArray WithFrameByte(const QByteArray& jpeg, int offsetFromMarker, unsigned char value) {
+    QByteArray result = jpeg;
+    result[FrameMarker(jpeg) + offsetFromMarker] = static_cast<char>(value);
+    return result;
+}
+
+QImage QuadrantImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, kQuadrants[QuadrantOf(x, y, width, height)].rgb());
+        }
+    }
+    return image;
+}
+
+QByteArray MakeQtImageFile(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image)) {
+        throw std::runtime_error("cannot write " + std::string(format) + ": " +
+                                 writer.errorString().toStdString());
+    }
+    return bytes;
+}
+
+void WriteFile(const std::string& path, const QByteArray& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.constData(), bytes.size());
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+bool NearColor(QRgb actual, const QColor& expected, int tolerance) {
+    return std::abs(qRed(actual) - expected.red()) <= tolerance &&
+           std::abs(qGreen(actual) - expected.green()) <= tolerance &&
+           std::abs(qBlue(actual) - expected.blue()) <= tolerance;
+}
+
+}  // namespace testfiles

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+
+// Small picture files the picture tests write for themselves.
+namespace testfiles {
+
+enum class TJpegColor {
+    Ycc,        // RGB input stored as YCbCr, the usual kind
+    Gray,       // one component
+    Cmyk,       // four components, plain values, no Adobe marker
+    CmykAdobe,  // four components stored inverted, with Adobe's APP14 marker
+    Ycck,       // Adobe's YCCK (inverted CMYK transformed)
+};
+
+// The four quadrants of every test picture (top-left, top-right, bottom-left, bottom-right).
+// CMYK pictures are written as the ink values that give these colours.
+inline const QColor kQuadrants[4] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
+                                     QColor(255, 255, 255)};
+inline const QColor kCmykQuadrants[4] = {QColor(0, 255, 255), QColor(255, 0, 255),
+                                         QColor(255, 255, 0), QColor(255, 0, 0)};
+inline const int kGrayQuadrants[4] = {0, 85, 170, 255};
+
+struct TJpegSpec {
+    int width = 32;
+    int height = 32;
+    TJpegColor color = TJpegColor::Ycc;
+    bool progressive = false;
+    int quality = 95;
+    bool noise = false;  // fills with noise instead of quadrants, so the data is not tiny
+};
+
+// A JPEG file written by libjpeg, quadrants split at the middle.
+QByteArray MakeJpeg(const TJpegSpec& spec);
+
+// Offsets of every SOS marker (FF DA) in the file.
+std::vector<qsizetype> ScanOffsets(const QByteArray& jpeg);
+
+// A progressive file with its last scan repeated until it has totalScans scans.
+QByteArray WithScanCount(const QByteArray& progressive, int totalScans);
+
+// The file with the frame header's (SOFn) width and height replaced.
+QByteArray WithFrameSize(const QByteArray& jpeg, int width, int height);
+
+// The file with one byte of the frame header replaced (offset from the SOFn marker).
+QByteArray WithFrameByte(const QByteArray& jpeg, int offsetFromMarker, unsigned char value);
+
+// A bitmap or icon file written by Qt.
+QByteArray MakeQtImageFile(const QImage& image, const char* format);
+
+QImage QuadrantImage(int width, int height);
+
+void WriteFile(const std::string& path, const QByteArray& bytes);
+
+// Whether a decoded colour is within a few levels of the expected one (JPEG is lossy).
+bool NearColor(QRgb actual, const QColor& expected, int tolerance = 8);
+
+}  // namespace testfiles

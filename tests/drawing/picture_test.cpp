@@ -1,0 +1,588 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "drawing/jpeg_picture.h"
+#include "drawing/picture.h"
+#include "drawing/picture_error.h"
+#include "drawing/picture_file.h"
+#include "jpeg_test_files.h"
+
+namespace {
+
+using drawing::TPicture;
+using drawing::TPictureKind;
+using testfiles::TJpegColor;
+using testfiles::TJpegSpec;
+
+// The message of the PictureError the call throws, or "(no error)".
+std::string ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const drawing::PictureError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+std::string JpegError(int code) { return "JPEG error #" + std::to_string(code); }
+
+// Collects what the pictures report while it lives.
+class TRecordedErrors {
+public:
+    TRecordedErrors() {
+        m_previous = drawing::SetPictureErrorHook(
+            [this](const std::string& message) { m_messages.push_back(message); });
+    }
+    ~TRecordedErrors() { drawing::SetPictureErrorHook(std::move(m_previous)); }
+    const std::vector<std::string>& Messages() const { return m_messages; }
+
+private:
+    drawing::TPictureErrorHook m_previous;
+    std::vector<std::string> m_messages;
+};
+
+// A progressive file whose second scan asks for coefficients 0..255: libjpeg only finds out
+// when it reaches that scan, in the compressed data.
+QByteArray BadSecondScan() {
+    QByteArray jpeg = testfiles::MakeJpeg({.progressive = true});
+    const qsizetype second = testfiles::ScanOffsets(jpeg).at(1);
+    const int components = static_cast<unsigned char>(jpeg[second + 4]);
+    jpeg[second + 5 + 2 * components + 1] = static_cast<char>(0xFF);  // Se
+    return jpeg;
+}
+
+// A noisy file cut in the middle of its compressed data.
+QByteArray CutInData(const QByteArray& full) {
+    const qsizetype scan = testfiles::ScanOffsets(full).front();
+    return full.left(scan + (full.size() - scan) / 2);
+}
+
+QRgb QuadrantPixel(const QImage& image, int quadrant) {
+    const int x = quadrant % 2 == 0 ? image.width() / 4 : image.width() * 3 / 4;
+    const int y = quadrant < 2 ? image.height() / 4 : image.height() * 3 / 4;
+    return image.pixel(x, y);
+}
+
+// --- Headers -------------------------------------------------------------------------------
+
+TEST(JpegHeader, ReportsSizeComponentsAndScanKind) {
+    struct Case {
+        const char* name;
+        TJpegSpec spec;
+        int components;
+        bool multiScan;
+    };
+    const Case cases[] = {
+        {"baseline colour", {.width = 40, .height = 24}, 3, false},
+        {"progressive colour", {.width = 24, .height = 40, .progressive = true}, 3, true},
+        {"grayscale", {.width = 17, .height = 9, .color = TJpegColor::Gray}, 1, false},
+        {"cmyk", {.width = 8, .height = 8, .color = TJpegColor::CmykAdobe}, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const drawing::TJpegHeader header = drawing::ReadJpegHeader(testfiles::MakeJpeg(c.spec));
+        EXPECT_EQ(header.Width, c.spec.width);
+        EXPECT_EQ(header.Height, c.spec.height);
+        EXPECT_EQ(header.Components, c.components);
+        EXPECT_EQ(header.MultiScan, c.multiScan);
+    }
+}
+
+TEST(JpegHeader, RejectedHeadersGiveLibjpegsMessageNumber) {
+    const QByteArray good = testfiles::MakeJpeg({});
+    const int app0Length = static_cast<unsigned char>(good[4]) << 8 | static_cast<unsigned char>(good[5]);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int code;
+    };
+    const Case cases[] = {
+        {"empty file", QByteArray(), JERR_INPUT_EMPTY},
+        {"text", QByteArray("these are not the bytes of a picture"), JERR_NO_SOI},
+        {"a bitmap", testfiles::MakeQtImageFile(testfiles::QuadrantImage(4, 4), "bmp"),
+         JERR_NO_SOI},
+        {"cut after the JFIF header", good.left(4 + app0Length), JERR_NO_IMAGE},
+        {"12-bit samples", testfiles::WithFrameByte(good, 4, 12), JERR_BAD_PRECISION},
+        {"zero width", testfiles::WithFrameSize(good, 0, 32), JERR_EMPTY_IMAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ErrorOf([&] { drawing::ReadJpegHeader(c.bytes); }), JpegError(c.code));
+    }
+}
+
+TEST(JpegHeader, RefusesPicturesBeyondTheSampleLimit) {
+    const QByteArray gray = testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray});
+    const QByteArray colour = testfiles::MakeJpeg({.width = 16, .height = 16});
+    EXPECT_EQ(ErrorOf([&] { drawing::ReadJpegHeader(testfiles::WithFrameSize(colour, 65500, 65500)); }),
+              "The picture is too large to be shown (65500 x 65500)");
+    // 16384 x 16384 x 1 is exactly the limit; one column more is past it.
+    EXPECT_EQ(drawing::ReadJpegHeader(testfiles::WithFrameSize(gray, 16384, 16384)).Width, 16384);
+    EXPECT_EQ(ErrorOf([&] { drawing::ReadJpegHeader(testfiles::WithFrameSize(gray, 16385, 16384)); }),
+              "The picture is too large to be shown (16385 x 16384)");
+}
+
+// --- Scale ---------------------------------------------------------------------------------
+
+TEST(JpegScale, ChoosesTheSmallestScaleThatFillsTheBox) {
+    struct Case {
+        int boxWidth, boxHeight, eighths;
+    };
+    const Case cases[] = {
+        {160, 120, 2}, {161, 120, 3}, {160, 121, 3}, {80, 60, 1},  {81, 60, 2},
+        {0, 0, 1},     {-5, -5, 1},   {560, 420, 7}, {579, 435, 8}, {640, 480, 8},
+        {1000, 1000, 8}, {640, 1, 8}, {1, 480, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.boxWidth) + " x " + std::to_string(c.boxHeight));
+        EXPECT_EQ(drawing::JpegScaleForBox(640, 480, c.boxWidth, c.boxHeight), c.eighths);
+    }
+    EXPECT_EQ(drawing::JpegScaledSize(33, 1), 5);  // 4.125 rounds up
+    EXPECT_EQ(drawing::JpegScaledSize(640, 3), 240);
+}
+
+TEST(JpegDecode, ScalesByEighthsWhileDecoding) {
+    const QByteArray jpeg = testfiles::MakeJpeg({.width = 67, .height = 45});
+    for (int eighths = 1; eighths <= 8; ++eighths) {
+        SCOPED_TRACE(eighths);
+        const QImage image = drawing::DecodeJpeg(jpeg, eighths);
+        EXPECT_EQ(image.width(), drawing::JpegScaledSize(67, eighths));
+        EXPECT_EQ(image.height(), drawing::JpegScaledSize(45, eighths));
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    }
+}
+
+// --- Colours -------------------------------------------------------------------------------
+
+TEST(JpegDecode, GivesTheColoursOfEveryKindOfFile) {
+    const std::vector<QColor> rgb(std::begin(testfiles::kQuadrants), std::end(testfiles::kQuadrants));
+    const std::vector<QColor> cmyk(std::begin(testfiles::kCmykQuadrants),
+                                   std::end(testfiles::kCmykQuadrants));
+    std::vector<QColor> gray;
+    for (int level : testfiles::kGrayQuadrants) gray.emplace_back(level, level, level);
+    struct Case {
+        const char* name;
+        TJpegSpec spec;
+        const std::vector<QColor>& colours;
+    };
+    const Case cases[] = {
+        {"baseline YCbCr", {}, rgb},
+        {"progressive YCbCr", {.progressive = true}, rgb},
+        {"baseline grayscale", {.color = TJpegColor::Gray}, gray},
+        {"progressive grayscale", {.color = TJpegColor::Gray, .progressive = true}, gray},
+        {"plain CMYK", {.color = TJpegColor::Cmyk}, cmyk},
+        {"Adobe inverted CMYK", {.color = TJpegColor::CmykAdobe}, cmyk},
+        {"Adobe YCCK", {.color = TJpegColor::Ycck}, cmyk},
+        {"progressive Adobe CMYK", {.color = TJpegColor::CmykAdobe, .progressive = true}, cmyk},
+    };
+    for (const Case& c : cases) {
+        const QByteArray jpeg = testfiles::MakeJpeg(c.spec);
+        for (int eighths : {8, 2}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(eighths) + "/8");
+            const QImage image = drawing::DecodeJpeg(jpeg, eighths);
+            for (int q = 0; q < 4; ++q) {
+                const QRgb pixel = QuadrantPixel(image, q);
+                EXPECT_TRUE(testfiles::NearColor(pixel, c.colours[q]))
+                    << "quadrant " << q << ": got " << qRed(pixel) << "," << qGreen(pixel) << ","
+                    << qBlue(pixel) << " for " << c.colours[q].red() << ","
+                    << c.colours[q].green() << "," << c.colours[q].blue();
+                EXPECT_EQ(qAlpha(pixel), 255);
+            }
+        }
+    }
+}
+
+// --- Damaged compressed data ---------------------------------------------------------------
+
+TEST(JpegDecode, IgnoresWarningsOnAFileCutShortInItsData) {
+    const QByteArray full = testfiles::MakeJpeg({.width = 64, .height = 64, .noise = true});
+    const QByteArray cut = CutInData(full);
+    const QImage whole = drawing::DecodeJpeg(full, 8);
+    const QImage partial = drawing::DecodeJpeg(cut, 8);
+    ASSERT_EQ(partial.size(), whole.size());
+    // The rows before the cut are decoded as they are in the whole file.
+    for (int x = 0; x < 64; ++x) EXPECT_EQ(partial.pixel(x, 0), whole.pixel(x, 0)) << x;
+}
+
+TEST(JpegDecode, AFatalErrorInTheCompressedDataGivesLibjpegsMessageNumber) {
+    const QByteArray jpeg = BadSecondScan();
+    EXPECT_EQ(drawing::ReadJpegHeader(jpeg).Width, 32);  // the headers are sound
+    EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(jpeg, 8); }), JpegError(JERR_BAD_PROGRESSION));
+}
+
+TEST(JpegDecode, StopsAfterTheScanLimit) {
+    const QByteArray progressive =
+        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true});
+    const std::string tooMany = "The picture has too many scans to be shown (more than 1000)";
+    struct Case {
+        int scans;
+        std::string error;
+    };
+    const Case cases[] = {{6, "(no error)"}, {drawing::kMaxJpegScans, "(no error)"},
+                          {drawing::kMaxJpegScans + 1, tooMany}, {5000, tooMany}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scans);
+        const QByteArray jpeg = testfiles::WithScanCount(progressive, c.scans);
+        ASSERT_EQ(testfiles::ScanOffsets(jpeg).size(), static_cast<std::size_t>(c.scans));
+        EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(jpeg, 8); }), c.error);
+    }
+}
+
+TEST(JpegDecode, RefusesOutputBeyondThePixelLimit) {
+    // Within the sample limit, so the file loads; 16384 x 16384 at full size would take 1 GiB.
+    const QByteArray jpeg = testfiles::WithFrameSize(
+        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray}), 16384, 16384);
+    EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(jpeg, 8); }),
+              "The picture is too large to be shown (16384 x 16384)");
+    // At 1/8 the same file is 2048 x 2048: what the data does not cover is filled in.
+    EXPECT_EQ(drawing::DecodeJpeg(jpeg, 1).size(), QSize(2048, 2048));
+}
+
+// --- The picture value ---------------------------------------------------------------------
+
+TEST(Picture, AnEmptyPictureDrawsNothing) {
+    const TPicture picture;
+    EXPECT_TRUE(picture.IsEmpty());
+    EXPECT_EQ(picture.Kind(), TPictureKind::Empty);
+    EXPECT_EQ(picture.Width(), 0);
+    EXPECT_TRUE(picture.ImageForBox(100, 100).isNull());
+    EXPECT_EQ(picture.DecodeCount(), 0);
+    EXPECT_FALSE(picture.HasFailed());
+}
+
+TEST(Picture, AJpegIsDecodedOnlyWhenFirstDrawn) {
+    const TPicture picture = TPicture::FromJpeg(testfiles::MakeJpeg({.width = 40, .height = 30}));
+    EXPECT_EQ(picture.Kind(), TPictureKind::Jpeg);
+    EXPECT_EQ(picture.Width(), 40);
+    EXPECT_EQ(picture.Height(), 30);
+    EXPECT_EQ(picture.DecodeCount(), 0);
+    EXPECT_EQ(picture.ImageForBox(40, 30).size(), QSize(40, 30));
+    EXPECT_EQ(picture.DecodeCount(), 1);
+}
+
+TEST(Picture, CopiesShareTheCompressedBytesAndTheDecodedPixels) {
+    const TPicture original = TPicture::FromJpeg(testfiles::MakeJpeg({}));
+    const TPicture copy = original;
+    TPicture copyOfCopy;
+    copyOfCopy = copy;
+    EXPECT_TRUE(copyOfCopy.SharesDataWith(original));
+    const QImage drawnByCopy = copy.ImageForBox(32, 32);
+    const QImage drawnByOriginal = original.ImageForBox(32, 32);
+    const QImage drawnByThird = copyOfCopy.ImageForBox(16, 16);
+    EXPECT_EQ(original.DecodeCount(), 1);
+    EXPECT_EQ(drawnByCopy.constBits(), drawnByOriginal.constBits());
+    EXPECT_EQ(drawnByThird.constBits(), drawnByOriginal.constBits());
+}
+
+TEST(Picture, ReusesDecodedPixelsForBoxesThatNeedNoMoreDetail) {
+    const TPicture picture = TPicture::FromJpeg(testfiles::MakeJpeg({.width = 64, .height = 48}));
+    struct Step {
+        int boxWidth, boxHeight;
+        int decodes;  // after the draw
+        QSize drawn;
+    };
+    const Step steps[] = {
+        {16, 12, 1, {16, 12}},   {8, 6, 1, {16, 12}},    {16, 12, 1, {16, 12}},
+        {40, 30, 2, {40, 30}},   {17, 12, 2, {40, 30}},  {1000, 1000, 3, {64, 48}},
+        {16, 12, 3, {64, 48}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.boxWidth) + " x " + std::to_string(s.boxHeight));
+        EXPECT_EQ(picture.ImageForBox(s.boxWidth, s.boxHeight).size(), s.drawn);
+        EXPECT_EQ(picture.DecodeCount(), s.decodes);
+    }
+}
+
+TEST(Picture, AFatalErrorAtTheFirstDrawIsReportedOnceAndThePictureStaysBlank) {
+    TRecordedErrors errors;
+    const TPicture picture = TPicture::FromJpeg(BadSecondScan());  // loads: headers are sound
+    const TPicture copy = picture;
+    EXPECT_TRUE(picture.ImageForBox(32, 32).isNull());
+    EXPECT_TRUE(picture.HasFailed());
+    EXPECT_TRUE(copy.ImageForBox(32, 32).isNull());
+    EXPECT_TRUE(picture.ImageForBox(8, 8).isNull());
+    EXPECT_TRUE(copy.ImageForBox(500, 500).isNull());
+    EXPECT_EQ(errors.Messages(), std::vector<std::string>{JpegError(JERR_BAD_PROGRESSION)});
+    EXPECT_EQ(picture.DecodeCount(), 1);
+
+    // A second load of the same file is a picture of its own, and reports for itself.
+    const TPicture reloaded = TPicture::FromJpeg(BadSecondScan());
+    EXPECT_TRUE(reloaded.ImageForBox(32, 32).isNull());
+    EXPECT_EQ(errors.Messages().size(), 2u);
+}
+
+TEST(Picture, ReportsWhatStopsTheDecodeThroughTheHook) {
+    TRecordedErrors errors;
+    const QByteArray gray =
+        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true});
+    const TPicture manyScans = TPicture::FromJpeg(testfiles::WithScanCount(gray, 3000));
+    const TPicture huge = TPicture::FromJpeg(testfiles::WithFrameSize(
+        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray}), 16384, 16384));
+    EXPECT_TRUE(manyScans.ImageForBox(16, 16).isNull());
+    EXPECT_TRUE(huge.ImageForBox(16384, 16384).isNull());
+    EXPECT_EQ(errors.Messages(),
+              (std::vector<std::string>{"The picture has too many scans to be shown (more than 1000)",
+                                        "The picture is too large to be shown (16384 x 16384)"}));
+}
+
+TEST(Picture, AFileCutShortInItsDataDrawsWithoutAReport) {
+    TRecordedErrors errors;
+    const TPicture picture =
+        TPicture::FromJpeg(CutInData(testfiles::MakeJpeg({.width = 64, .height = 64, .noise = true})));
+    EXPECT_EQ(picture.ImageForBox(64, 64).size(), QSize(64, 64));
+    EXPECT_FALSE(picture.HasFailed());
+    EXPECT_TRUE(errors.Messages().empty());
+}
+
+TEST(Picture, AFailureWithoutAHookOnlyLeavesThePictureBlank) {
+    const drawing::TPictureErrorHook previous = drawing::SetPictureErrorHook(nullptr);
+    const TPicture picture = TPicture::FromJpeg(BadSecondScan());
+    EXPECT_TRUE(picture.ImageForBox(32, 32).isNull());
+    EXPECT_TRUE(picture.HasFailed());
+    drawing::SetPictureErrorHook(previous);
+}
+
+// --- Files ---------------------------------------------------------------------------------
+
+TEST(PictureFile, TheExtensionIsTheTextAfterTheLastDotOfTheFileName) {
+    struct Case {
+        const char* path;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"a/b.jpg", "jpg"},      {"/x/y/photo.tar.JPG", "JPG"}, {"name", ""},
+        {"name.", ""},           {"dir.v2/name", ""},           {"dir.v2/name.Bmp", "Bmp"},
+        {".hidden", "hidden"},   {"dir/.ico", "ico"},           {"x.jpg/", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(drawing::PictureFileExtension(c.path), c.extension);
+    }
+}
+
+class PictureFileTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const {
+        return QDir(m_dir.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
+    std::string Write(const std::string& name, const QByteArray& bytes) const {
+        const std::string path = Path(name);
+        testfiles::WriteFile(path, bytes);
+        return path;
+    }
+    std::string LoadError(const std::string& path) const {
+        return ErrorOf([&] { drawing::LoadPictureFile(path); });
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PictureFileTest, UnknownExtensionsFailBeforeTheFileIsLookedAt) {
+    const std::string existing = Write("notes.txt", "some text");
+    const std::string png = Write("picture.png", testfiles::MakeQtImageFile(testfiles::QuadrantImage(4, 4), "png"));
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case cases[] = {
+        {existing, "Unknown picture file extension (.txt)"},
+        {png, "Unknown picture file extension (.png)"},
+        {Path("missing.TXT"), "Unknown picture file extension (.TXT)"},
+        {Path("no_extension"), "Unknown picture file extension (.)"},
+        {Path("ends_in_a_dot."), "Unknown picture file extension (.)"},
+        {Path("folder.jpg/name"), "Unknown picture file extension (.)"},
+        {Path("picture.jpg.gif"), "Unknown picture file extension (.gif)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(LoadError(c.path), c.error);
+    }
+}
+
+TEST_F(PictureFileTest, WhatCannotBeOpenedAsARegularFileFails) {
+    ASSERT_EQ(::mkfifo(Path("pipe.jpg").c_str(), 0600), 0);  // opening it would wait for a writer
+    ASSERT_TRUE(QDir(QString::fromStdString(m_dir.path().toStdString())).mkdir("folder.jpg"));
+    ASSERT_EQ(::symlink("/dev/zero", Path("zero.jpg").c_str()), 0);
+    ASSERT_EQ(::symlink(Path("gone.jpg").c_str(), Path("dangling.bmp").c_str()), 0);
+    for (const std::string name :
+         {"missing.jpg", "missing.emf", "pipe.jpg", "folder.jpg", "zero.jpg", "dangling.bmp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LoadError(Path(name)), "Cannot open file " + Path(name));
+    }
+}
+
+TEST_F(PictureFileTest, AHugeFileFailsAtOnce) {
+    const std::string path = Path("sparse.jpg");
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(2LL * 1024 * 1024 * 1024));  // sparse: takes no disk space
+    }
+    EXPECT_EQ(LoadError(path), "Picture file " + path + " is too large (more than 256 MiB)");
+}
+
+TEST_F(PictureFileTest, MetafilesAreKnownButCannotBeShown) {
+    for (const char* name : {"drawing.emf", "drawing.WMF", "drawing.Emf"}) {
+        SCOPED_TRACE(name);
+        const std::string extension = drawing::PictureFileExtension(name);
+        EXPECT_EQ(LoadError(Write(name, "metafile records")),
+                  "Metafile pictures (." + extension + ") cannot be shown");
+    }
+}
+
+TEST_F(PictureFileTest, LoadsEachKnownKindWhateverTheCaseOfItsExtension) {
+    const QByteArray jpeg = testfiles::MakeJpeg({.width = 24, .height = 16});
+    const QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(12, 8), "bmp");
+    const QByteArray ico = testfiles::MakeQtImageFile(testfiles::QuadrantImage(16, 16), "ico");
+    struct Case {
+        const char* name;
+        const QByteArray& bytes;
+        TPictureKind kind;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"p.jpg", jpeg, TPictureKind::Jpeg, {24, 16}},  {"P.JPG", jpeg, TPictureKind::Jpeg, {24, 16}},
+        {"p.jpeg", jpeg, TPictureKind::Jpeg, {24, 16}}, {"p.JpEg", jpeg, TPictureKind::Jpeg, {24, 16}},
+        {"b.bmp", bmp, TPictureKind::Bitmap, {12, 8}},  {"b.BMP", bmp, TPictureKind::Bitmap, {12, 8}},
+        {"i.ico", ico, TPictureKind::Icon, {16, 16}},   {"i.IcO", ico, TPictureKind::Icon, {16, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPicture picture = drawing::LoadPictureFile(Write(c.name, c.bytes));
+        EXPECT_EQ(picture.Kind(), c.kind);
+        EXPECT_EQ(QSize(picture.Width(), picture.Height()), c.size);
+        const QImage image = picture.ImageForBox(c.size.width(), c.size.height());
+        ASSERT_EQ(image.size(), c.size);
+        for (int q = 0; q < 4; ++q) {
+            EXPECT_TRUE(testfiles::NearColor(QuadrantPixel(image, q), testfiles::kQuadrants[q]))
+                << "quadrant " << q;
+        }
+    }
+}
+
+TEST_F(PictureFileTest, TheExtensionAloneChoosesTheDecoder) {
+    const QByteArray jpeg = testfiles::MakeJpeg({});
+    const QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "bmp");
+    const QByteArray ico = testfiles::MakeQtImageFile(testfiles::QuadrantImage(16, 16), "ico");
+    struct Case {
+        const char* name;
+        const QByteArray& bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"jpeg.bmp", jpeg, "Bitmap image is not valid"},
+        {"jpeg.ico", jpeg, "Icon image is not valid"},
+        {"bitmap.jpg", bmp, JpegError(JERR_NO_SOI)},
+        {"bitmap.ico", bmp, "Icon image is not valid"},
+        {"icon.bmp", ico, "Bitmap image is not valid"},
+        {"icon.jpeg", ico, JpegError(JERR_NO_SOI)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoadError(Write(c.name, c.bytes)), c.error);
+    }
+}
+
+TEST_F(PictureFileTest, DamagedFilesGiveTheirKindsMessage) {
+    const QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "bmp");
+    QByteArray wrongMagic = bmp;
+    wrongMagic[0] = 'X';
+    const QByteArray jpeg = testfiles::MakeJpeg({});
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"empty.bmp", QByteArray(), "Bitmap image is not valid"},
+        {"garbage.bmp", QByteArray("BM\x01\x02garbage", 11), "Bitmap image is not valid"},
+        {"magic.bmp", wrongMagic, "Bitmap image is not valid"},
+        {"header.bmp", bmp.left(20), "Bitmap image is not valid"},
+        {"empty.ico", QByteArray(), "Icon image is not valid"},
+        {"garbage.ico", QByteArray("\0\0\1\0\1\0garbage", 13), "Icon image is not valid"},
+        {"empty.jpg", QByteArray(), JpegError(JERR_INPUT_EMPTY)},
+        {"text.jpg", QByteArray("plain text"), JpegError(JERR_NO_SOI)},
+        {"huge.jpg", testfiles::WithFrameSize(jpeg, 65500, 65500),
+         "The picture is too large to be shown (65500 x 65500)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoadError(Write(c.name, c.bytes)), c.error);
+    }
+}
+
+TEST_F(PictureFileTest, ABitmapBeyondTheAllocationLimitIsRefused) {
+    QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "bmp");
+    // BITMAPINFOHEADER: width at offset 18, height at 22, little-endian 32-bit. 8000 x 8000
+    // takes 256 MB once drawn, twice Qt's default limit (larger headers Qt calls invalid).
+    for (int offset : {18, 22}) {
+        const int size = 8000;
+        for (int i = 0; i < 4; ++i) bmp[offset + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    }
+    EXPECT_EQ(LoadError(Write("large.bmp", bmp)),
+              "The picture is too large to be shown (8000 x 8000)");
+}
+
+TEST_F(PictureFileTest, AnIconKeepsItsLargestImage) {
+    // One .ico with a 16 x 16 red and a 32 x 32 blue image, joined from two files Qt wrote:
+    // a 6-byte header with the count, a 16-byte entry per image (offset at 12), then the data.
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QImage large(32, 32, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    const QByteArray a = testfiles::MakeQtImageFile(small, "ico");
+    const QByteArray b = testfiles::MakeQtImageFile(large, "ico");
+    QByteArray entryA = a.mid(6, 16), entryB = b.mid(6, 16);
+    const auto setOffset = [](QByteArray& entry, quint32 offset) {
+        for (int i = 0; i < 4; ++i) entry[12 + i] = static_cast<char>((offset >> (8 * i)) & 0xFF);
+    };
+    const quint32 dataA = 6 + 2 * 16;
+    setOffset(entryA, dataA);
+    setOffset(entryB, dataA + static_cast<quint32>(a.size() - 22));
+    QByteArray ico = a.left(4);
+    ico += QByteArray("\x02\x00", 2);
+    ico += entryA + entryB + a.mid(22) + b.mid(22);
+
+    const TPicture picture = drawing::LoadPictureFile(Write("sizes.ico", ico));
+    EXPECT_EQ(QSize(picture.Width(), picture.Height()), QSize(32, 32));
+    EXPECT_TRUE(testfiles::NearColor(picture.ImageForBox(32, 32).pixel(5, 5), Qt::blue, 0));
+}
+
+TEST_F(PictureFileTest, ALoadedJpegKeepsItsDataUndecodedUntilDrawn) {
+    TRecordedErrors errors;
+    const TPicture picture = drawing::LoadPictureFile(Write("bad_scan.jpg", BadSecondScan()));
+    EXPECT_EQ(picture.DecodeCount(), 0);
+    EXPECT_TRUE(errors.Messages().empty());
+    EXPECT_TRUE(picture.ImageForBox(32, 32).isNull());
+    EXPECT_EQ(errors.Messages(), std::vector<std::string>{JpegError(JERR_BAD_PROGRESSION)});
+}
+
+TEST(PictureFileExists, FoldersAndEmptyPathsDoNotCount) {
+    QTemporaryDir dir;
+    const std::string file = QDir(dir.path()).filePath("a.jpg").toStdString();
+    testfiles::WriteFile(file, "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("b.jpg"));
+    const std::string folder = QDir(dir.path()).filePath("b.jpg").toStdString();
+    EXPECT_TRUE(drawing::PictureFileExists(file));
+    EXPECT_FALSE(drawing::PictureFileExists(folder));
+    EXPECT_FALSE(drawing::PictureFileExists(folder + "/"));
+    EXPECT_FALSE(drawing::PictureFileExists(file + ".missing"));
+    EXPECT_FALSE(drawing::PictureFileExists(""));
+}
+
+}  // namespace
