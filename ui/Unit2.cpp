@@ -1,0 +1,347 @@
+#include "ui/Unit2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QWindow>
+
+#include "drawing/scale_layout.h"
+#include "drawing/settings_file.h"
+#include "engine/engine.h"
+#include "ui/activation.h"
+#include "ui/application.h"
+#include "ui/main.h"
+#include "ui/radio_group.h"
+#include "ui/vcl_look.h"
+
+namespace ui {
+
+namespace {
+
+// The window as designed: client size and outer position before the first activation.
+constexpr int kClientWidth = 510;
+constexpr int kClientHeight = 307;
+constexpr int kDesignLeft = 410;
+constexpr int kDesignTop = 429;
+
+// Each run starts both rectangles here before sizing and aligning them.
+constexpr std::int32_t kShapeStartLeft = 10;
+constexpr std::int32_t kShapeStartTop = 50;
+
+// A 1-pixel dashed pen on Windows: 18 pixels drawn, 6 left out.
+constexpr qreal kDashLength = 18;
+constexpr qreal kDashGap = 6;
+
+// Outline edges beyond this distance lie outside any window Qt can show; they are drawn as
+// if they stood here, which keeps the painter's arithmetic in range.
+constexpr qint64 kFarEdge = qint64{1} << 24;
+
+QRectF OutlineThroughPixelCentres(const drawing::TBounds& bounds) {
+    // A W x H outline with a 1-pixel pen covers Left .. Left + W - 1; an aliased cosmetic
+    // pen covers both ends of the rectangle it is given, so that one is a pixel smaller.
+    const qint64 left = std::max(qint64{bounds.Left}, -kFarEdge);
+    const qint64 top = std::max(qint64{bounds.Top}, -kFarEdge);
+    const qint64 right = std::min(qint64{bounds.Left} + bounds.Width - 1, kFarEdge);
+    const qint64 bottom = std::min(qint64{bounds.Top} + bounds.Height - 1, kFarEdge);
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+void DrawOutline(QPainter& painter, const drawing::TShapeElement& shape, Qt::PenStyle style,
+                 const QPalette& palette) {
+    if (shape.Width <= 0 || shape.Height <= 0) return;
+    QPen pen(ResolveColor(shape.PenColor, palette));
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    if (style == Qt::DashLine) {
+        pen.setDashPattern({kDashLength, kDashGap});
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(OutlineThroughPixelCentres(shape));
+}
+
+QRect ToRect(const drawing::TBounds& bounds) {
+    return QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+std::string EntryText(const QLineEdit& entry) { return entry.text().toStdString(); }
+
+}  // namespace
+
+TForm2::TForm2(TForm1& form1, const QString& programPath)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      m_form1(form1) {
+    setObjectName(QStringLiteral("Form2"));
+    // Closing this window only hides it; the program ends with the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ApplyDesignLook(*this);
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kDesignLeft, kDesignTop);
+
+    // Created in painting order: each lies above the ones before.
+    lblInfoDisplay1 = MakeLabel(this, QString(), ToRect(m_model.lblInfoDisplay1));
+    lblInfoDisplay2 = MakeLabel(this, QString(), ToRect(m_model.lblInfoDisplay2));
+    Label5 = MakeLabel(this, QStringLiteral("Em vermelho, o display com area maior"),
+                       {16, 8, 183, 13});
+
+    ChkCentralizar = new QCheckBox(QStringLiteral("Centralizar tela menor, quando possivel"), this);
+    ChkCentralizar->setGeometry(16, 24, 217, 17);
+    ChkCentralizar->setChecked(m_model.ChkCentralizar);
+    CondenseButtonToFit(*ChkCentralizar, ChkCentralizar->width());
+
+    rgpDestacarDisplay = new TRadioGroup(QStringLiteral("Destacar Display"),
+                                         {QStringLiteral("1"), QStringLiteral("2")}, 2,
+                                         {232, 8, 97, 33}, this);
+    rgpDestacarDisplay->SetItemIndex(m_model.rgpDestacarDisplayIndex);
+    rgpAspectoImagem = new TRadioGroup(
+        QStringLiteral("Aspecto Imagem"),
+        {QStringLiteral("4:3"), QStringLiteral("16:9"), QStringLiteral("2.35:1")}, 3,
+        ToRect(m_model.rgpAspectoImagem), this);
+    rgpAspectoImagem->SetItemIndex(m_model.rgpAspectoImagemIndex);
+
+    setTabOrder(ChkCentralizar, rgpDestacarDisplay->Button(0));
+    setTabOrder(rgpDestacarDisplay->Button(0), rgpDestacarDisplay->Button(1));
+    setTabOrder(rgpDestacarDisplay->Button(1), rgpAspectoImagem->Button(0));
+    setTabOrder(rgpAspectoImagem->Button(0), rgpAspectoImagem->Button(1));
+    setTabOrder(rgpAspectoImagem->Button(1), rgpAspectoImagem->Button(2));
+
+    connect(ChkCentralizar, &QCheckBox::clicked, this, &TForm2::ChkCentralizarClick);
+    connect(rgpDestacarDisplay, &TRadioGroup::Click, this, &TForm2::rgpDestacarDisplayClick);
+    connect(rgpAspectoImagem, &TRadioGroup::Click, this, &TForm2::rgpAspectoImagemClick);
+
+    FormCreate(programPath);
+}
+
+void TForm2::FormCreate(const QString& programPath) {
+    m_model.lblInfoDisplay1.Caption.clear();
+    m_model.lblInfoDisplay2.Caption.clear();
+    MeasureCaptions();
+    ShowElements();
+    m_picture.ImagemAtual = drawing::kImagemAtualNone;
+    const drawing::TSampleSettings settings = drawing::ReadSampleSettings(
+        drawing::SettingsPathFor(QFile::encodeName(programPath).toStdString()));
+    m_picture.ImagemStandard = settings.ImagemStandard;
+    m_picture.ImagemWide1 = settings.ImagemWide1;
+    m_picture.ImagemWide2 = settings.ImagemWide2;
+}
+
+bool TForm2::event(QEvent* event) {
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate && BecomesActiveForm(this)) FormActivate();
+    return result;
+}
+
+void TForm2::FormActivate() {
+    // Directly below the main window, left edges aligned (outer bounds).
+    const QRect mainWindow = m_form1.frameGeometry();
+    m_model.Form2.Top = mainWindow.top() + mainWindow.height();
+    m_model.Form2.Left = mainWindow.left();
+    move(m_model.Form2.Left, m_model.Form2.Top);
+}
+
+void TForm2::ChkCentralizarClick() { CalcularComparacao(); }
+
+void TForm2::rgpDestacarDisplayClick() { CalcularComparacao(); }
+
+void TForm2::rgpAspectoImagemClick() { CalcularComparacao(); }
+
+void TForm2::CalcularComparacao() {
+    const char separator = CurrentDecimalSeparator();
+
+    // 1.
+    m_form1.Memo1->clear();
+
+    // 2. The rectangles' sizes stay as the last run left them.
+    m_model.ShapeDisplay1.Top = kShapeStartTop;
+    m_model.ShapeDisplay2.Top = kShapeStartTop;
+    m_model.ShapeDisplay1.Left = kShapeStartLeft;
+    m_model.ShapeDisplay2.Left = kShapeStartLeft;
+    update();
+
+    // 3. When the focus was in the main window, it passes here and FormActivate places the
+    // window below the main window.
+    show();
+    raise();
+    activateWindow();
+
+    // 4.
+    m_model.Image1.Visible = false;
+    update();
+
+    // 5.
+    const double ratio1 = engine::DisplayRatio(m_form1.RgpRatioDisplay1->ItemIndex());
+    const double ratio2 = engine::DisplayRatio(m_form1.RgpRatioDisplay2->ItemIndex());
+
+    // 6. Display 1's "Diagonal" line comes before its diagonal is squared.
+    const double diagonal1 =
+        engine::DiagonalFromEntry(EntryText(*m_form1.EditDiagonalDisplay1), separator);
+    AppendReport(engine::DiagonalLine(1, diagonal1, separator));
+    const engine::TMedidasDisplay display1 =
+        engine::SearchFigures(diagonal1, engine::SquaredDiagonal(diagonal1), ratio1);
+    SizeDisplay(m_model.ShapeDisplay1, 1, display1, separator);
+
+    // 7.
+    AppendReport(engine::SeparatorLine());
+
+    // 8. Display 2's diagonal is squared before its "Diagonal" line.
+    const double diagonal2 =
+        engine::DiagonalFromEntry(EntryText(*m_form1.EditDiagonalDisplay2), separator);
+    const double squared2 = engine::SquaredDiagonal(diagonal2);
+    AppendReport(engine::DiagonalLine(2, diagonal2, separator));
+    const engine::TMedidasDisplay display2 = engine::SearchFigures(diagonal2, squared2, ratio2);
+    SizeDisplay(m_model.ShapeDisplay2, 2, display2, separator);
+
+    // 9.
+    if (m_model.ShapeDisplay2.Height < m_model.ShapeDisplay1.Height) {
+        AlinharDisplay2();
+    } else {
+        AlinharDisplay1();
+    }
+
+    // 10. - 14.
+    AjustarTamanhoForm();
+    AtualizarCoresELegendas(display1.Area, display2.Area, separator);
+    PosicionarInfoDisplays();
+    CentralizarTelaMenor();
+    ExibirImagem();
+}
+
+void TForm2::SizeDisplay(drawing::TShapeElement& shape, int displayNumber,
+                         const engine::TMedidasDisplay& figures, char decimalSeparator) {
+    // A display without a height keeps its rectangle's size. Heights and widths below 2^31 mm
+    // are all the search lets through.
+    if (figures.Found) {
+        shape.Height = static_cast<std::int32_t>(figures.Height);
+        shape.Width = static_cast<std::int32_t>(std::trunc(figures.Width));
+        update();
+    }
+    for (const std::string& line : engine::FigureLines(displayNumber, figures, decimalSeparator)) {
+        AppendReport(line);
+    }
+}
+
+void TForm2::AlinharDisplay1() {
+    drawing::AlinharDisplay1(m_model);
+    update();
+}
+
+void TForm2::AlinharDisplay2() {
+    drawing::AlinharDisplay2(m_model);
+    update();
+}
+
+void TForm2::AjustarTamanhoForm() {
+    const QRect aspect = rgpAspectoImagem->geometry();
+    m_model.rgpAspectoImagem = {aspect.left(), aspect.top(), aspect.width(), aspect.height()};
+    drawing::AjustarTamanhoForm(m_model);
+    ApplyOuterSize();
+}
+
+void TForm2::AtualizarCoresELegendas(std::int64_t area1, std::int64_t area2,
+                                     char decimalSeparator) {
+    drawing::AtualizarCoresELegendas(m_model, area1, area2, decimalSeparator);
+    MeasureCaptions();
+    ShowElements();
+}
+
+void TForm2::PosicionarInfoDisplays() {
+    drawing::PosicionarInfoDisplays(m_model);
+    ShowElements();
+}
+
+void TForm2::CentralizarTelaMenor() {
+    m_model.ChkCentralizar = ChkCentralizar->isChecked();
+    drawing::CentralizarTelaMenor(m_model);
+    ShowElements();
+}
+
+void TForm2::ExibirImagem() {
+    m_model.rgpDestacarDisplayIndex = rgpDestacarDisplay->ItemIndex();
+    m_model.rgpAspectoImagemIndex = rgpAspectoImagem->ItemIndex();
+    drawing::ExibirImagem(m_model, m_picture);
+    update();
+}
+
+void TForm2::AppendReport(const std::string& line) {
+    m_form1.Memo1->appendPlainText(QString::fromStdString(line));
+}
+
+void TForm2::MeasureCaptions() {
+    const QFontMetrics metrics(font());
+    for (drawing::TLabelElement* caption : {&m_model.lblInfoDisplay1, &m_model.lblInfoDisplay2}) {
+        // Like VCL, an empty caption is measured as a blank, so it keeps the font's height.
+        const QString text = QString::fromStdString(caption->Caption);
+        caption->Width = metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
+        caption->Height = metrics.height();
+    }
+}
+
+void TForm2::ShowElements() {
+    lblInfoDisplay1->setText(QString::fromStdString(m_model.lblInfoDisplay1.Caption));
+    lblInfoDisplay1->setGeometry(ToRect(m_model.lblInfoDisplay1));
+    lblInfoDisplay2->setText(QString::fromStdString(m_model.lblInfoDisplay2.Caption));
+    lblInfoDisplay2->setGeometry(ToRect(m_model.lblInfoDisplay2));
+    update();
+}
+
+QMargins TForm2::FrameMargins() const {
+    // Until the window manager has framed this window its margins read as zero; the main
+    // window's frame is the best estimate then.
+    if (const QWindow* window = windowHandle(); window && !window->frameMargins().isNull()) {
+        return window->frameMargins();
+    }
+    if (const QWindow* window = m_form1.windowHandle()) return window->frameMargins();
+    return {};
+}
+
+void TForm2::ApplyOuterSize() {
+    m_appliedMargins = FrameMargins();
+    m_sizeFromModel = true;
+    // The model keeps the exact outer size even where no screen can show it.
+    const qint64 width = qint64{m_model.Form2.Width} - m_appliedMargins.left() -
+                         m_appliedMargins.right();
+    const qint64 height = qint64{m_model.Form2.Height} - m_appliedMargins.top() -
+                          m_appliedMargins.bottom();
+    setFixedSize(static_cast<int>(std::clamp<qint64>(width, 1, QWIDGETSIZE_MAX)),
+                 static_cast<int>(std::clamp<qint64>(height, 1, QWIDGETSIZE_MAX)));
+}
+
+void TForm2::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager's frame arrives with the first move after showing.
+    if (m_sizeFromModel && FrameMargins() != m_appliedMargins) ApplyOuterSize();
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    // Hiding the window that has the focus hands the focus back to the main window.
+    if (isActiveWindow()) m_form1.activateWindow();
+    QWidget::closeEvent(event);
+}
+
+void TForm2::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawImage1(painter);
+    DrawOutline(painter, m_model.ShapeDisplay1, Qt::DashLine, palette());
+    DrawOutline(painter, m_model.ShapeDisplay2, Qt::SolidLine, palette());
+}
+
+void TForm2::DrawImage1(QPainter& painter) const {
+    const drawing::TImageElement& box = m_model.Image1;
+    if (!box.Visible || box.Width <= 0 || box.Height <= 0) return;
+    // The picture is stretched to the box, whatever its own proportions.
+    const QImage image = m_picture.Image1.ImageForBox(box.Width, box.Height);
+    if (image.isNull()) return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(box.Left, box.Top, box.Width, box.Height), image);
+}
+
+}  // namespace ui

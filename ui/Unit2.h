@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+
+#include <QMargins>
+#include <QString>
+#include <QWidget>
+
+#include "drawing/drawing_model.h"
+#include "drawing/sample_picture.h"
+
+class QCheckBox;
+class QLabel;
+class QPainter;
+
+namespace engine {
+struct TMedidasDisplay;
+}
+
+namespace ui {
+
+class TForm1;
+class TRadioGroup;
+
+// The drawing window: the options that steer the drawing, the two display rectangles at one
+// pixel per millimetre, their area captions and the sample picture. It owns the comparison
+// run.
+//
+// The rectangles, the captions' geometry and the picture box live in Model(); the window
+// paints Image1 and the two outlines from it, and the captions and Label5 are opaque labels
+// above them, with the check box and the option groups above all.
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    // programPath decides where the settings file is looked for (beside the program).
+    TForm2(TForm1& form1, const QString& programPath);
+
+    // One whole comparison: the report in Form1's Memo1, the rectangles, the window's size,
+    // the captions and the picture. Stops where a failure is raised and leaves what it did.
+    void CalcularComparacao();
+
+    const drawing::TDrawingModel& Model() const { return m_model; }
+    const drawing::TSamplePictureState& SamplePicture() const { return m_picture; }
+
+    QLabel* lblInfoDisplay1;
+    QLabel* lblInfoDisplay2;
+    QLabel* Label5;
+    QCheckBox* ChkCentralizar;
+    TRadioGroup* rgpDestacarDisplay;
+    TRadioGroup* rgpAspectoImagem;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate(const QString& programPath);
+    void FormActivate();
+    void ChkCentralizarClick();
+    void rgpDestacarDisplayClick();
+    void rgpAspectoImagemClick();
+
+    // The run's steps on the drawing elements.
+    void SizeDisplay(drawing::TShapeElement& shape, int displayNumber,
+                     const engine::TMedidasDisplay& figures, char decimalSeparator);
+    void AlinharDisplay1();
+    void AlinharDisplay2();
+    void AjustarTamanhoForm();
+    void AtualizarCoresELegendas(std::int64_t area1, std::int64_t area2, char decimalSeparator);
+    void PosicionarInfoDisplays();
+    void CentralizarTelaMenor();
+    void ExibirImagem();
+
+    void AppendReport(const std::string& line);
+    // Labels size to their text: measures both captions into the model.
+    void MeasureCaptions();
+    // Puts the captions' texts and bounds on their labels and repaints.
+    void ShowElements();
+    // The model holds the window's outer size; Qt sets the client size.
+    void ApplyOuterSize();
+    QMargins FrameMargins() const;
+
+    void DrawImage1(QPainter& painter) const;
+
+    TForm1& m_form1;
+    drawing::TDrawingModel m_model;
+    drawing::TSamplePictureState m_picture;
+    // The frame margins the last ApplyOuterSize took off the model's outer size.
+    QMargins m_appliedMargins;
+    bool m_sizeFromModel = false;
+};
+
+}  // namespace ui

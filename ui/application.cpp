@@ -1,0 +1,76 @@
+#include "ui/application.h"
+
+#include <utility>
+
+#include <QEvent>
+#include <QMetaObject>
+
+#include "drawing/picture.h"
+#include "ui/decimal_separator.h"
+#include "ui/error_box.h"
+
+namespace ui {
+
+namespace {
+
+// An exception that is not a std::exception carries no message of its own.
+const char* const kUnknownFailure = "Unknown error";
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv),
+      m_title(ApplicationTitleFromPath(applicationFilePath())),
+      m_decimalSeparator(ReadDecimalSeparator()),
+      m_presenter(ShowErrorBox) {
+    // The title labels the task-bar entry; the main window's own title stays as designed.
+    setApplicationName(m_title);
+    setDesktopFileName(QStringLiteral("orvalen"));
+    // A JPEG picture's compressed data is first decoded while it is painted: its fatal error
+    // reaches the same box, once the paint is over.
+    drawing::SetPictureErrorHook([this](const std::string& message) {
+        PostErrorMessage(QString::fromStdString(message));
+    });
+}
+
+TApplication::~TApplication() { drawing::SetPictureErrorHook(nullptr); }
+
+TApplication* TApplication::Instance() { return qobject_cast<TApplication*>(instance()); }
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) RefreshDecimalSeparator();
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        HandleException(error);
+    } catch (...) {
+        ShowErrorMessage(QString::fromLatin1(kUnknownFailure));
+    }
+    return false;
+}
+
+void TApplication::HandleException(const std::exception& error) {
+    ShowErrorMessage(QString::fromStdString(error.what()));
+}
+
+void TApplication::ShowErrorMessage(const QString& message) {
+    if (m_presenter) m_presenter(m_title, WithFinalPeriod(message));
+}
+
+void TApplication::PostErrorMessage(const QString& message) {
+    QMetaObject::invokeMethod(
+        this, [this, message] { ShowErrorMessage(message); }, Qt::QueuedConnection);
+}
+
+TErrorPresenter TApplication::SetErrorPresenter(TErrorPresenter presenter) {
+    return std::exchange(m_presenter, std::move(presenter));
+}
+
+void TApplication::RefreshDecimalSeparator() { m_decimalSeparator = ReadDecimalSeparator(); }
+
+char CurrentDecimalSeparator() {
+    if (const TApplication* app = TApplication::Instance()) return app->DecimalSeparator();
+    return ReadDecimalSeparator();
+}
+
+}  // namespace ui

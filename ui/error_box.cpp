@@ -1,0 +1,55 @@
+#include "ui/error_box.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QShortcut>
+
+namespace ui {
+
+namespace {
+
+const QString kClipboardRule = QStringLiteral("---------------------------");
+
+}  // namespace
+
+QString WithFinalPeriod(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+    return message;
+}
+
+QString ApplicationTitleFromPath(const QString& programPath) {
+    QString name = QFileInfo(programPath).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString ErrorBoxClipboardText(const QString& title, const QString& message) {
+    // Windows pads the button caption with three blanks.
+    return QStringList{kClipboardRule, title, kClipboardRule, message, kClipboardRule,
+                       QStringLiteral("OK   "), kClipboardRule, QString()}
+        .join(u'\n');
+}
+
+std::unique_ptr<QMessageBox> CreateErrorBox(const QString& title, const QString& message) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, message,
+                                             QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    // Qt copies a message box with Ctrl+C only on Windows.
+    auto* copy = new QShortcut(QKeySequence::Copy, box.get());
+    copy->setContext(Qt::WindowShortcut);
+    QObject::connect(copy, &QShortcut::activated, box.get(), [title, message] {
+        QGuiApplication::clipboard()->setText(ErrorBoxClipboardText(title, message));
+    });
+    return box;
+}
+
+void ShowErrorBox(const QString& title, const QString& message) {
+    CreateErrorBox(title, message)->exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+// Orvalen compares the physical size of two displays: the report in the main window, the two
+// displays drawn to scale in the drawing window.
+
+#include <QCoreApplication>
+
+#include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/main.h"
+
+int main(int argc, char** argv) {
+    ui::TApplication application(argc, argv);
+
+    // Created first, the main window is the application's main window; closing it ends the
+    // program even while the drawing window is visible.
+    ui::TForm1 form1;
+    ui::TForm2 form2(form1, QCoreApplication::applicationFilePath());
+    form1.SetDrawingWindow(&form2);
+
+    form1.CentreOnScreen();
+    form1.show();
+    form1.activateWindow();
+    return application.exec();
+}

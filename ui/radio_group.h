@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
+class QRadioButton;
+
+namespace ui {
+
+// Where VCL's radio group puts its item index of count items: columns filled top to bottom,
+// each button as wide as a column of the group's width less 10 and as high as a row of the
+// height left below the caption line (textHeight + 5):
+//   97 x 33 with 2 columns and a 13-pixel font: item 0 at 8, 14, 43 x 15, item 1 at 51, 14.
+QRect RadioButtonBounds(int groupWidth, int groupHeight, int textHeight, int columns, int count,
+                        int index);
+
+// A radio group: a frame with an optional caption and one radio button per item, arranged in
+// columns. Click() is emitted when the user changes the selection, never when the selected
+// item is clicked again and never for SetItemIndex.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    TRadioGroup(const QString& caption, const QStringList& items, int columns,
+                const QRect& bounds, QWidget* parent);
+
+    int ItemIndex() const { return m_itemIndex; }
+    void SetItemIndex(int index);
+
+    int Columns() const { return m_columns; }
+    int Count() const { return static_cast<int>(m_buttons.size()); }
+    QRadioButton* Button(int index) const { return m_buttons.at(index); }
+
+signals:
+    void Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ArrangeButtons();
+    void ButtonClicked(int index);
+
+    QList<QRadioButton*> m_buttons;
+    int m_columns;
+    int m_itemIndex = -1;
+};
+
+}  // namespace ui
