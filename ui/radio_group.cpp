@@ -14,6 +14,10 @@ constexpr int kButtonsLeft = 8;
 constexpr int kFrameWidth = 10;
 constexpr int kCaptionAllowance = 5;
 
+int StretchOf(const QFont& font) {
+    return font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
+}
+
 }  // namespace
 
 QRect RadioButtonBounds(int groupWidth, int groupHeight, int textHeight, int columns, int count,
@@ -40,6 +44,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
         connect(button, &QRadioButton::clicked, this, [this, i] { ButtonClicked(i); });
     }
     ArrangeButtons();
+    UpdateTabStop();
 }
 
 void TRadioGroup::SetItemIndex(int index) {
@@ -53,6 +58,14 @@ void TRadioGroup::SetItemIndex(int index) {
             button->setChecked(false);
             button->setAutoExclusive(true);
         }
+    }
+    UpdateTabStop();
+}
+
+void TRadioGroup::UpdateTabStop() {
+    const int stop = m_itemIndex >= 0 && m_itemIndex < m_buttons.size() ? m_itemIndex : 0;
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        m_buttons.at(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 
@@ -72,7 +85,7 @@ void TRadioGroup::ArrangeButtons() {
             RadioButtonBounds(width(), height(), textHeight, m_columns, Count(), i);
         button->setGeometry(bounds);
         CondenseButtonToFit(*button, bounds.width());
-        if (button->font().stretch() < narrowest.stretch()) narrowest = button->font();
+        if (StretchOf(button->font()) < StretchOf(narrowest)) narrowest = button->font();
     }
     for (QRadioButton* button : m_buttons) button->setFont(narrowest);
 }
@@ -80,6 +93,7 @@ void TRadioGroup::ArrangeButtons() {
 void TRadioGroup::ButtonClicked(int index) {
     if (index == m_itemIndex) return;
     m_itemIndex = index;
+    UpdateTabStop();
     emit Click();
 }
 

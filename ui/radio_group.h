@@ -42,6 +42,8 @@ protected:
 private:
     void ArrangeButtons();
     void ButtonClicked(int index);
+    // The group is one stop for the Tab key: its selected item, or the first when none is.
+    void UpdateTabStop();
 
     QList<QRadioButton*> m_buttons;
     int m_columns;

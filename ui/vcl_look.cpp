@@ -55,9 +55,13 @@ void CondenseToFit(QWidget& control, const QString& text, int availableWidth) {
 }
 
 void CondenseButtonToFit(QAbstractButton& button, int width) {
-    const int textWidth = button.fontMetrics().horizontalAdvance(button.text());
-    const int indicatorWidth = button.sizeHint().width() - textWidth;
-    CondenseToFit(button, button.text(), width - indicatorWidth);
+    // The indicator's room depends on the style; the button's own size hint tells.
+    QFont font = button.font();
+    int stretch = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
+    while (button.sizeHint().width() > width && stretch > kMinimumStretch) {
+        font.setStretch(--stretch);
+        button.setFont(font);
+    }
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& bounds) {
