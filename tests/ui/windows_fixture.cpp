@@ -10,7 +10,9 @@ TWindows::TWindows(const QByteArray& settingsText) {
     const QString programPath = folder.filePath(QStringLiteral("orvalen"));
     if (!settingsText.isEmpty()) {
         QFile settings(programPath + QStringLiteral(".INI"));
-        if (settings.open(QIODevice::WriteOnly)) settings.write(settingsText);
+        QByteArray text = settingsText;
+        text.replace("$FOLDER", QFile::encodeName(folder.path()));
+        if (settings.open(QIODevice::WriteOnly)) settings.write(text);
     }
     form1 = std::make_unique<ui::TForm1>();
     form2 = std::make_unique<ui::TForm2>(*form1, programPath);

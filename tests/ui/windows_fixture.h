@@ -19,7 +19,8 @@ namespace ui_test {
 // Both windows as the program builds them, with the settings file looked for in a folder of
 // their own. The drawing window goes first, since it refers to the main window.
 struct TWindows {
-    // settingsText, when given, is written as the program's settings file.
+    // settingsText, when given, is written as the program's settings file, with $FOLDER
+    // standing for the windows' own folder.
     explicit TWindows(const QByteArray& settingsText = {});
 
     // Shows the main window and waits until it has the focus, as at start-up.

@@ -1,0 +1,473 @@
+// What a comparison run leaves behind, whole or cut short by a failure, which user actions
+// start one, and what they do to the "Calcular" button and the windows' places.
+
+#include <functional>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "drawing/sample_picture.h"
+#include "ui/radio_group.h"
+#include "windows_fixture.h"
+
+using ui_test::TWindows;
+
+namespace {
+
+QRect ToRect(const drawing::TBounds& bounds) {
+    return QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+char Separator() { return ui::TApplication::Instance()->DecimalSeparator(); }
+
+QString WithSeparator(QString text) {
+    return text.replace(u',', QChar::fromLatin1(Separator()));
+}
+
+// Marks the report, so that a run shows as its replacement.
+void MarkReport(TWindows& windows) {
+    windows.form1->Memo1->setPlainText(QStringLiteral("before the action"));
+}
+
+bool RunHappened(const TWindows& windows) {
+    return windows.form1->Memo1->toPlainText() != QStringLiteral("before the action");
+}
+
+// The user actions the tables below are made of.
+using TAction = std::function<void(TWindows&)>;
+
+void PressCalcular(TWindows& w) { QTest::mouseClick(w.form1->btnCalcular, Qt::LeftButton); }
+
+TAction ClickItem(ui::TRadioGroup* ui::TForm1::*group, int index) {
+    return [group, index](TWindows& w) {
+        ui_test::ClickIndicator(((*w.form1).*group)->Button(index));
+    };
+}
+
+TAction ClickOption(ui::TRadioGroup* ui::TForm2::*group, int index) {
+    return [group, index](TWindows& w) {
+        ui_test::ClickIndicator(((*w.form2).*group)->Button(index));
+    };
+}
+
+void ClickCentralizar(TWindows& w) { ui_test::ClickIndicator(w.form2->ChkCentralizar); }
+
+void TypeDigitInEntry1(TWindows& w) {
+    QTest::keyClick(w.form1->EditDiagonalDisplay1, Qt::Key_End);
+    QTest::keyClick(w.form1->EditDiagonalDisplay1, Qt::Key_7);
+}
+
+void TypeDigitInEntry2(TWindows& w) {
+    QTest::keyClick(w.form1->EditDiagonalDisplay2, Qt::Key_End);
+    QTest::keyClick(w.form1->EditDiagonalDisplay2, Qt::Key_7);
+}
+
+void TypeLetterInEntry1(TWindows& w) { QTest::keyClick(w.form1->EditDiagonalDisplay1, Qt::Key_A); }
+
+void BackspaceInEntry1(TWindows& w) {
+    QTest::keyClick(w.form1->EditDiagonalDisplay1, Qt::Key_Backspace);
+}
+
+void SetEntry1ByProgram(TWindows& w) { w.form1->EditDiagonalDisplay1->setText("30"); }
+
+void SetSameTextInEntry1(TWindows& w) { w.form1->EditDiagonalDisplay1->setText("29"); }
+
+void PasteIntoEntry2(TWindows& w) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    QTest::keyClick(w.form1->EditDiagonalDisplay2, Qt::Key_End);
+    QTest::keyClick(w.form1->EditDiagonalDisplay2, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void BreakEntry1(TWindows& w) { w.form1->EditDiagonalDisplay1->setText(QStringLiteral("x")); }
+
+const std::map<QString, TAction>& Actions() {
+    static const std::map<QString, TAction> actions{
+        {"Calcular", PressCalcular},
+        {"ratio 1 to 16:9", ClickItem(&ui::TForm1::RgpRatioDisplay1, 1)},
+        {"ratio 1 to 4:3", ClickItem(&ui::TForm1::RgpRatioDisplay1, 0)},
+        {"ratio 2 to 4:3", ClickItem(&ui::TForm1::RgpRatioDisplay2, 0)},
+        {"ratio 2 to 16:9", ClickItem(&ui::TForm1::RgpRatioDisplay2, 1)},
+        {"highlight 2", ClickOption(&ui::TForm2::rgpDestacarDisplay, 1)},
+        {"highlight 1", ClickOption(&ui::TForm2::rgpDestacarDisplay, 0)},
+        {"aspect 16:9", ClickOption(&ui::TForm2::rgpAspectoImagem, 1)},
+        {"aspect 4:3", ClickOption(&ui::TForm2::rgpAspectoImagem, 0)},
+        {"aspect 2.35:1", ClickOption(&ui::TForm2::rgpAspectoImagem, 2)},
+        {"centring", ClickCentralizar},
+        {"digit in entry 1", TypeDigitInEntry1},
+        {"digit in entry 2", TypeDigitInEntry2},
+        {"letter in entry 1", TypeLetterInEntry1},
+        {"backspace in entry 1", BackspaceInEntry1},
+        {"entry 1 set by program", SetEntry1ByProgram},
+        {"entry 1 set to its own text", SetSameTextInEntry1},
+        {"paste into entry 2", PasteIntoEntry2},
+        {"bad entry 1", BreakEntry1},
+    };
+    return actions;
+}
+
+void Perform(TWindows& windows, const QString& actionName) {
+    const auto action = Actions().find(actionName);
+    QVERIFY2(action != Actions().end(), qPrintable(actionName));
+    action->second(windows);
+}
+
+}  // namespace
+
+class ComparisonRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void SeparatorFollowsTheRegionalSettings();
+    void DefaultRunReportsAndDrawsBothDisplays();
+    void DefaultRunShowsTheDrawingWindowBelowTheMainWindow();
+    void LabelsFollowTheirCaptions();
+    void FailuresStopTheRunWhereTheyOccur_data();
+    void FailuresStopTheRunWhereTheyOccur();
+    void BadFirstEntryLeavesTheRectanglesAtTheStart();
+    void BadSecondEntryLeavesDisplayOnesNewSize();
+    void PictureFailureLeavesEverythingButThePicture();
+    void ZeroEntryKeepsTheRectanglesSize();
+    void ActionsThatStartARun_data();
+    void ActionsThatStartARun();
+    void BuildingTheWindowsStartsNoRun();
+    void ButtonState_data();
+    void ButtonState();
+    void RunsReadTheEntriesCurrentTexts();
+    void OwnOptionsRunWithoutMovingTheDrawingWindow();
+    void MainWindowMovesToTheCornerWhenTheFocusComesBack();
+};
+
+void ComparisonRunTest::SeparatorFollowsTheRegionalSettings() {
+    const QByteArray expected = qgetenv("ORVALEN_TEST_SEPARATOR");
+    if (expected.isEmpty()) QSKIP("run without a regional setting to compare with");
+    QCOMPARE(Separator(), expected.at(0));
+}
+
+void ComparisonRunTest::DefaultRunReportsAndDrawsBothDisplays() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    PressCalcular(windows);
+
+    QCOMPARE(ui_test::ReportLines(*windows.form1), ui_test::DefaultReport(Separator()));
+    const drawing::TDrawingModel& model = windows.form2->Model();
+    QCOMPARE(ToRect(model.ShapeDisplay1), QRect(177, 90, 580, 435));
+    QCOMPARE(ToRect(model.ShapeDisplay2), QRect(10, 50, 915, 515));
+    QCOMPARE(model.ShapeDisplay1.PenColor, drawing::clBlue);
+    QCOMPARE(model.ShapeDisplay2.PenColor, drawing::clRed);
+    QCOMPARE(windows.form2->lblInfoDisplay1->text(), QString("Display 1 - Area: 252300 mm2"));
+    QCOMPARE(windows.form2->lblInfoDisplay2->text(), QString("Display 2 - Area: 471511 mm2"));
+    QCOMPARE(QPoint(model.lblInfoDisplay1.Left, model.lblInfoDisplay1.Top), QPoint(197, 90));
+    QCOMPARE(QPoint(model.lblInfoDisplay2.Left, model.lblInfoDisplay2.Top), QPoint(30, 552));
+    QCOMPARE(QSize(model.Form2.Width, model.Form2.Height), QSize(935, 605));
+    QCOMPARE(ToRect(model.Image1), QRect(177, 90, 579, 435));
+    QVERIFY(model.Image1.Visible);
+    QCOMPARE(windows.form2->SamplePicture().ImagemAtual, std::string("default"));
+    QVERIFY(windows.form2->isVisible());
+    QVERIFY(!windows.form1->btnCalcular->isEnabled());
+}
+
+void ComparisonRunTest::DefaultRunShowsTheDrawingWindowBelowTheMainWindow() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(10, 10));
+    PressCalcular(windows);
+    QVERIFY(QTest::qWaitForWindowActive(windows.form2.get()));
+
+    const QRect mainWindow = windows.form1->frameGeometry();
+    const QPoint below(mainWindow.left(), mainWindow.top() + mainWindow.height());
+    QCOMPARE(windows.form2->frameGeometry().topLeft(), below);
+    const drawing::TDrawingModel& model = windows.form2->Model();
+    QCOMPARE(QPoint(model.Form2.Left, model.Form2.Top), below);
+    QCOMPARE(windows.form2->frameGeometry().size(), QSize(935, 605));
+}
+
+void ComparisonRunTest::LabelsFollowTheirCaptions() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    PressCalcular(windows);
+    const drawing::TDrawingModel& model = windows.form2->Model();
+    for (const auto& [label, element] :
+         {std::pair{windows.form2->lblInfoDisplay1, model.lblInfoDisplay1},
+          std::pair{windows.form2->lblInfoDisplay2, model.lblInfoDisplay2}}) {
+        QCOMPARE(label->geometry(), ToRect(element));
+        QCOMPARE(element.Width, label->fontMetrics().horizontalAdvance(label->text()));
+        QCOMPARE(element.Height, 13);
+    }
+}
+
+void ComparisonRunTest::FailuresStopTheRunWhereTheyOccur_data() {
+    QTest::addColumn<QString>("entry1");
+    QTest::addColumn<QString>("entry2");
+    QTest::addColumn<int>("defaultLinesKept");
+    QTest::addColumn<QStringList>("linesAfter");
+    QTest::addColumn<QString>("message");
+    // Display 1's "Diagonal" line comes before its diagonal is squared; display 2's after.
+    QTest::newRow("1E200 squared overflows") << "1E200" << "42" << 0
+                                             << QStringList{"Diagonal Display1: 2,5E201 mm"}
+                                             << "Floating point overflow.";
+    QTest::newRow("1E400 diagonal overflows")
+        << "1E400" << "42" << 0 << QStringList{} << "Floating point overflow.";
+    QTest::newRow("abc") << "abc" << "42" << 0 << QStringList{}
+                         << "'abc' is not a valid floating point value.";
+    QTest::newRow("second 1E200 squared overflows")
+        << "29" << "1E200" << 6 << QStringList{} << "Floating point overflow.";
+    QTest::newRow("second empty") << "29" << "" << 6 << QStringList{}
+                                  << "'' is not a valid floating point value.";
+    QTest::newRow("second 4 2") << "29" << "4 2" << 6 << QStringList{}
+                                << "'4 2' is not a valid floating point value.";
+}
+
+void ComparisonRunTest::FailuresStopTheRunWhereTheyOccur() {
+    QFETCH(QString, entry1);
+    QFETCH(QString, entry2);
+    QFETCH(int, defaultLinesKept);
+    QFETCH(QStringList, linesAfter);
+    QFETCH(QString, message);
+    TWindows windows;
+    windows.ShowMainWindow();
+    windows.form1->EditDiagonalDisplay1->setText(entry1);
+    windows.form1->EditDiagonalDisplay2->setText(entry2);
+    ui_test::TErrorRecorder errors;
+    PressCalcular(windows);
+
+    QStringList expected = ui_test::DefaultReport(Separator()).mid(0, defaultLinesKept);
+    for (const QString& line : linesAfter) expected.append(WithSeparator(line));
+    QCOMPARE(ui_test::ReportLines(*windows.form1), expected);
+    QCOMPARE(errors.messages, QStringList{message});
+    QCOMPARE(errors.titles, QStringList{ui::TApplication::Instance()->Title()});
+    QVERIFY(windows.form1->btnCalcular->isEnabled());
+    QVERIFY(!windows.form2->Model().Image1.Visible);
+}
+
+void ComparisonRunTest::BadFirstEntryLeavesTheRectanglesAtTheStart() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    windows.form1->EditDiagonalDisplay1->setText(QStringLiteral("2x"));
+    ui_test::TErrorRecorder errors;
+    PressCalcular(windows);
+
+    QCOMPARE(errors.messages, QStringList{"'2x' is not a valid floating point value."});
+    QCOMPARE(ui_test::ReportLines(*windows.form1), QStringList());
+    const drawing::TDrawingModel& model = windows.form2->Model();
+    QCOMPARE(ToRect(model.ShapeDisplay1), QRect(10, 50, 193, 161));
+    QCOMPARE(ToRect(model.ShapeDisplay2), QRect(10, 50, 65, 65));
+    QVERIFY(windows.form2->isVisible());
+    QVERIFY(!model.Image1.Visible);
+    QCOMPARE(windows.form2->SamplePicture().ImagemAtual, std::string("none"));
+    // Nothing after the failure happened: the window keeps its designed size.
+    QCOMPARE(windows.form2->size(), QSize(510, 307));
+}
+
+void ComparisonRunTest::BadSecondEntryLeavesDisplayOnesNewSize() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    PressCalcular(windows);
+    windows.form1->EditDiagonalDisplay1->setText(QStringLiteral("50"));
+    windows.form1->EditDiagonalDisplay2->setText(QStringLiteral("a"));
+    ui_test::TErrorRecorder errors;
+    ClickItem(&ui::TForm1::RgpRatioDisplay1, 1)(windows);
+
+    QCOMPARE(errors.messages, QStringList{"'a' is not a valid floating point value."});
+    QCOMPARE(ui_test::ReportLines(*windows.form1).size(), 6);
+    const drawing::TDrawingModel& model = windows.form2->Model();
+    QCOMPARE(ToRect(model.ShapeDisplay1), QRect(10, 50, 1089, 613));
+    // Display 2 keeps the last run's size, and the captions and picture their old state.
+    QCOMPARE(ToRect(model.ShapeDisplay2), QRect(10, 50, 915, 515));
+    QCOMPARE(model.lblInfoDisplay1.Caption, std::string("Display 1 - Area: 252300 mm2"));
+    QVERIFY(!model.Image1.Visible);
+}
+
+void ComparisonRunTest::PictureFailureLeavesEverythingButThePicture() {
+    TWindows configured("[GERAL]\nImagemStandard=$FOLDER/sample.txt\n");
+    QFile sample(configured.FilePath(QStringLiteral("sample.txt")));
+    QVERIFY(sample.open(QIODevice::WriteOnly));
+    sample.write("not a picture");
+    sample.close();
+    configured.ShowMainWindow();
+    ui_test::TErrorRecorder errors;
+    PressCalcular(configured);
+
+    // No "." is added after the closing parenthesis.
+    QCOMPARE(errors.messages, QStringList{"Unknown picture file extension (.txt)"});
+    QCOMPARE(ui_test::ReportLines(*configured.form1), ui_test::DefaultReport(Separator()));
+    const drawing::TDrawingModel& model = configured.form2->Model();
+    QCOMPARE(ToRect(model.ShapeDisplay1), QRect(177, 90, 580, 435));
+    QCOMPARE(QSize(model.Form2.Width, model.Form2.Height), QSize(935, 605));
+    QCOMPARE(model.lblInfoDisplay2.Caption, std::string("Display 2 - Area: 471511 mm2"));
+    QVERIFY(!model.Image1.Visible);
+    QCOMPARE(configured.form2->SamplePicture().ImagemAtual, std::string("none"));
+
+    // Every run with that aspect fails again; another aspect shows the default picture.
+    ClickItem(&ui::TForm1::RgpRatioDisplay1, 1)(configured);
+    QCOMPARE(errors.messages.size(), 2);
+    ClickOption(&ui::TForm2::rgpAspectoImagem, 1)(configured);
+    QCOMPARE(errors.messages.size(), 2);
+    QVERIFY(configured.form2->Model().Image1.Visible);
+    QCOMPARE(configured.form2->SamplePicture().ImagemAtual, std::string("default"));
+}
+
+void ComparisonRunTest::ZeroEntryKeepsTheRectanglesSize() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    windows.form1->EditDiagonalDisplay1->setText(QStringLiteral("0"));
+    PressCalcular(windows);
+
+    QStringList expected{QStringLiteral("Diagonal Display1: 0 mm")};
+    expected.append(ui_test::DefaultReport(Separator()).mid(5));
+    QCOMPARE(ui_test::ReportLines(*windows.form1), expected);
+    const drawing::TDrawingModel& model = windows.form2->Model();
+    // The designed 193 x 161, centred inside display 2; the 4:3 picture is wider than it.
+    QCOMPARE(ToRect(model.ShapeDisplay1), QRect(371, 227, 193, 161));
+    QCOMPARE(ToRect(model.Image1), QRect(361, 227, 214, 161));
+    QCOMPARE(model.lblInfoDisplay1.Caption, std::string("Display 1 - Area: 0 mm2"));
+    QCOMPARE(model.ShapeDisplay2.PenColor, drawing::clRed);
+}
+
+void ComparisonRunTest::ActionsThatStartARun_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("Calcular") << QStringList{} << "Calcular" << true;
+    QTest::newRow("ratio 1 to 16:9") << QStringList{} << "ratio 1 to 16:9" << true;
+    QTest::newRow("ratio 1 to its selected 4:3") << QStringList{} << "ratio 1 to 4:3" << false;
+    QTest::newRow("ratio 2 to 4:3") << QStringList{} << "ratio 2 to 4:3" << true;
+    QTest::newRow("ratio 2 to its selected 16:9") << QStringList{} << "ratio 2 to 16:9" << false;
+    QTest::newRow("ratio 1 back to 4:3") << QStringList{"ratio 1 to 16:9"} << "ratio 1 to 4:3"
+                                         << true;
+    QTest::newRow("unchecking centring") << QStringList{"Calcular"} << "centring" << true;
+    QTest::newRow("checking centring again")
+        << QStringList{"Calcular", "centring"} << "centring" << true;
+    QTest::newRow("highlight 2") << QStringList{"Calcular"} << "highlight 2" << true;
+    QTest::newRow("highlight its selected 1") << QStringList{"Calcular"} << "highlight 1"
+                                              << false;
+    QTest::newRow("aspect 2.35:1") << QStringList{"Calcular"} << "aspect 2.35:1" << true;
+    QTest::newRow("aspect its selected 4:3") << QStringList{"Calcular"} << "aspect 4:3" << false;
+    QTest::newRow("digit in entry 1") << QStringList{} << "digit in entry 1" << false;
+    QTest::newRow("entry 1 set by program") << QStringList{} << "entry 1 set by program" << false;
+}
+
+void ComparisonRunTest::ActionsThatStartARun() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    QFETCH(bool, runs);
+    TWindows windows;
+    windows.ShowMainWindow();
+    windows.form2->show();
+    for (const QString& step : before) Perform(windows, step);
+    MarkReport(windows);
+    Perform(windows, action);
+    QCOMPARE(RunHappened(windows), runs);
+}
+
+void ComparisonRunTest::BuildingTheWindowsStartsNoRun() {
+    TWindows windows;
+    QCOMPARE(windows.form1->Memo1->toPlainText(), QString());
+    QVERIFY(!windows.form2->isVisible());
+    QVERIFY(windows.form2->Model().Image1.Visible);
+    QCOMPARE(ToRect(windows.form2->Model().ShapeDisplay1), QRect(16, 112, 193, 161));
+    QCOMPARE(windows.form2->SamplePicture().ImagemAtual, std::string("none"));
+    QVERIFY(windows.form1->btnCalcular->isEnabled());
+}
+
+void ComparisonRunTest::ButtonState_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("at start") << QStringList{} << true;
+    QTest::newRow("after Calcular") << QStringList{"Calcular"} << false;
+    QTest::newRow("digit in entry 1") << QStringList{"Calcular", "digit in entry 1"} << true;
+    QTest::newRow("digit in entry 2") << QStringList{"Calcular", "digit in entry 2"} << true;
+    QTest::newRow("letter in entry 1") << QStringList{"Calcular", "letter in entry 1"} << false;
+    QTest::newRow("backspace in entry 1") << QStringList{"Calcular", "backspace in entry 1"}
+                                          << false;
+    QTest::newRow("entry 1 set by program") << QStringList{"Calcular", "entry 1 set by program"}
+                                            << true;
+    QTest::newRow("paste into entry 2") << QStringList{"Calcular", "paste into entry 2"} << true;
+    QTest::newRow("ratio change after Calcular") << QStringList{"Calcular", "ratio 1 to 16:9"}
+                                                 << false;
+    QTest::newRow("ratio change at start") << QStringList{"ratio 1 to 16:9"} << true;
+    QTest::newRow("option after Calcular") << QStringList{"Calcular", "aspect 16:9"} << false;
+    QTest::newRow("centring after Calcular") << QStringList{"Calcular", "centring"} << false;
+    QTest::newRow("failing Calcular") << QStringList{"bad entry 1", "Calcular"} << true;
+    QTest::newRow("failing ratio change after Calcular")
+        << QStringList{"Calcular", "bad entry 1", "Calcular", "ratio 2 to 4:3"} << true;
+    QTest::newRow("Calcular after a paste") << QStringList{"paste into entry 2", "Calcular"}
+                                            << false;
+}
+
+void ComparisonRunTest::ButtonState() {
+    QFETCH(QStringList, actions);
+    QFETCH(bool, enabled);
+    TWindows windows;
+    windows.ShowMainWindow();
+    ui_test::TErrorRecorder errors;
+    for (const QString& action : actions) Perform(windows, action);
+    QCOMPARE(windows.form1->btnCalcular->isEnabled(), enabled);
+}
+
+void ComparisonRunTest::RunsReadTheEntriesCurrentTexts() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    PressCalcular(windows);
+    windows.form1->EditDiagonalDisplay2->setText(QStringLiteral("21"));
+    ClickItem(&ui::TForm1::RgpRatioDisplay2, 0)(windows);
+    const QStringList report = ui_test::ReportLines(*windows.form1);
+    QCOMPARE(report.value(6), QString("Diagonal Display2: 525 mm"));
+    QCOMPARE(report.value(8), QString("Altura Display2: 315 mm"));
+    QCOMPARE(ToRect(windows.form2->Model().ShapeDisplay2), QRect(90, 110, 420, 315));
+}
+
+void ComparisonRunTest::OwnOptionsRunWithoutMovingTheDrawingWindow() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    PressCalcular(windows);
+    QVERIFY(QTest::qWaitForWindowActive(windows.form2.get()));
+    // The user drags it elsewhere; its own options keep it there.
+    windows.form2->move(300, 400);
+    QTRY_COMPARE(windows.form2->frameGeometry().topLeft(), QPoint(300, 400));
+    ClickOption(&ui::TForm2::rgpAspectoImagem, 1)(windows);
+    QCoreApplication::processEvents();
+    QCOMPARE(windows.form2->frameGeometry().topLeft(), QPoint(300, 400));
+    QCOMPARE(ToRect(windows.form2->Model().Image1), QRect(177, 144, 580, 326));
+
+    // The focus coming back from the main window places it below that window again.
+    windows.form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows.form1.get()));
+    windows.form2->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows.form2.get()));
+    const QRect mainWindow = windows.form1->frameGeometry();
+    QCOMPARE(windows.form2->frameGeometry().topLeft(),
+             QPoint(mainWindow.left(), mainWindow.top() + mainWindow.height()));
+}
+
+void ComparisonRunTest::MainWindowMovesToTheCornerWhenTheFocusComesBack() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    PressCalcular(windows);
+    QVERIFY(QTest::qWaitForWindowActive(windows.form2.get()));
+    windows.form1->move(200, 150);
+    QTRY_COMPARE(windows.form1->frameGeometry().topLeft(), QPoint(200, 150));
+    // Closing the drawing window while it has the focus hands the focus to the main window.
+    windows.form2->close();
+    QVERIFY(QTest::qWaitForWindowActive(windows.form1.get()));
+    QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(10, 10));
+
+    // Coming back to the same window, from a message box or another program, moves nothing.
+    windows.form1->move(200, 150);
+    QTRY_COMPARE(windows.form1->frameGeometry().topLeft(), QPoint(200, 150));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    windows.form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows.form1.get()));
+    QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(200, 150));
+}
+
+ORVALEN_UI_TEST_MAIN(ComparisonRunTest)
+#include "comparison_run_test.moc"
