@@ -7,8 +7,8 @@ namespace assets {
 QByteArray DefaultPictureBytes() {
     // uncompressedData() hands out the resource's own bytes when they are stored as they are,
     // which the resource list asks for (a JPEG does not compress anyway).
-    static const QByteArray bytes = QResource(QStringLiteral(":/orvalen/default_picture.jpg"))
-                                        .uncompressedData();
+    static const QByteArray bytes =
+        QResource(QStringLiteral(":/orvalen/default_picture.jpg")).uncompressedData();
     return bytes;
 }
 

@@ -1,13 +1,13 @@
 #include "drawing/jpeg_picture.h"
 
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>  // jpeglib.h uses FILE and size_t without including their headers
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include <jpeglib.h>
 
 #include "drawing/picture_error.h"
 

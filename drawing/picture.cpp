@@ -69,8 +69,7 @@ QImage TPicture::ImageForBox(int boxWidth, int boxHeight) const {
     TData& data = *m_data;
     if (data.kind != TPictureKind::Jpeg) return data.image;
 
-    const int eighths =
-        JpegScaleForBox(data.header.Width, data.header.Height, boxWidth, boxHeight);
+    const int eighths = JpegScaleForBox(data.header.Width, data.header.Height, boxWidth, boxHeight);
     // Pixels decoded for a larger box serve a smaller one as well: stretching scales them down.
     if (data.decodedEighths >= eighths) return data.image;
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <QByteArray>
-#include <QImage>
 
 namespace drawing {
 

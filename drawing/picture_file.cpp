@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
+#include <cerrno>
 
 #include "drawing/jpeg_picture.h"
 #include "drawing/picture_error.h"
@@ -87,8 +86,8 @@ QByteArray ReadWholeFile(const TOpenFile& file, long long size, const std::strin
     for (;;) {
         if (used == bytes.size()) {
             if (used > kMaxPictureFileBytes) ThrowTooLargeFile(path);
-            bytes.resize(std::min<qsizetype>(used + std::max(used, kReadStep),
-                                             kMaxPictureFileBytes + 1));
+            bytes.resize(
+                std::min<qsizetype>(used + std::max(used, kReadStep), kMaxPictureFileBytes + 1));
         }
         const ssize_t count = ::read(file.Descriptor(), bytes.data() + used,
                                      static_cast<std::size_t>(bytes.size() - used));

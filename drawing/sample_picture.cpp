@@ -122,9 +122,9 @@ void ExibirImagem(TDrawingModel& model, TSamplePictureState& state) {
     const double ratio = SampleAspectRatio(aspect);
     CarregarImagem(state, SamplePicturePath(state, aspect));
 
-    const TShapeElement& target =
-        model.rgpDestacarDisplayIndex == kHighlightDisplay2 ? model.ShapeDisplay2
-                                                             : model.ShapeDisplay1;
+    const TShapeElement& target = model.rgpDestacarDisplayIndex == kHighlightDisplay2
+                                      ? model.ShapeDisplay2
+                                      : model.ShapeDisplay1;
     TImageElement& image = model.Image1;
     if (aspect != kAspect16x9 && aspect != kAspect235) {
         image.Height = target.Height;

@@ -8,13 +8,13 @@
 // The picture is compressed at the best quality that fits, then written again with a comment
 // segment (COM, right after the JFIF header) that pads it to the exact size.
 
+#include <jpeglib.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -109,7 +109,8 @@ std::vector<unsigned char> Compress(const TCanvas& canvas, int quality, unsigned
         jpeg_write_marker(&cinfo, JPEG_COM, comment.data(), padding);
     }
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(canvas.Row(static_cast<int>(cinfo.next_scanline)));
+        JSAMPROW row =
+            const_cast<unsigned char*>(canvas.Row(static_cast<int>(cinfo.next_scanline)));
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -142,8 +143,8 @@ int main(int argc, char** argv) {
             std::perror(argv[1]);
             return 1;
         }
-        std::printf("%s: quality %d, %zu bytes of picture, %u bytes of padding\n", argv[1],
-                    quality, plain, padding);
+        std::printf("%s: quality %d, %zu bytes of picture, %u bytes of padding\n", argv[1], quality,
+                    plain, padding);
         return 0;
     }
     std::fprintf(stderr, "the test card does not fit %lu bytes\n", kTargetSize);

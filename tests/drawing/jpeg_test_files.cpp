@@ -1,16 +1,15 @@
 #include "jpeg_test_files.h"
 
+#include <jpeglib.h>
+
+#include <QBuffer>
+#include <QImageWriter>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 #include <vector>
-
-#include <QBuffer>
-#include <QImageWriter>
-
-#include <jpeglib.h>
 
 namespace testfiles {
 namespace {

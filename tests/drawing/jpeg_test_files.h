@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <string>
+#include <vector>
 
 // Small picture files the picture tests write for themselves.
 namespace testfiles {

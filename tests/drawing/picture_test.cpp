@@ -1,22 +1,20 @@
+#include "drawing/picture.h"
+
+#include <gtest/gtest.h>
+#include <jerror.h>
+#include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
-#include <jerror.h>
-#include <jpeglib.h>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "drawing/jpeg_picture.h"
-#include "drawing/picture.h"
 #include "drawing/picture_error.h"
 #include "drawing/picture_file.h"
 #include "jpeg_test_files.h"
@@ -104,7 +102,8 @@ TEST(JpegHeader, ReportsSizeComponentsAndScanKind) {
 
 TEST(JpegHeader, RejectedHeadersGiveLibjpegsMessageNumber) {
     const QByteArray good = testfiles::MakeJpeg({});
-    const int app0Length = static_cast<unsigned char>(good[4]) << 8 | static_cast<unsigned char>(good[5]);
+    const int app0Length =
+        static_cast<unsigned char>(good[4]) << 8 | static_cast<unsigned char>(good[5]);
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -126,14 +125,17 @@ TEST(JpegHeader, RejectedHeadersGiveLibjpegsMessageNumber) {
 }
 
 TEST(JpegHeader, RefusesPicturesBeyondTheSampleLimit) {
-    const QByteArray gray = testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray});
+    const QByteArray gray =
+        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray});
     const QByteArray colour = testfiles::MakeJpeg({.width = 16, .height = 16});
-    EXPECT_EQ(ErrorOf([&] { drawing::ReadJpegHeader(testfiles::WithFrameSize(colour, 65500, 65500)); }),
-              "The picture is too large to be shown (65500 x 65500)");
+    EXPECT_EQ(
+        ErrorOf([&] { drawing::ReadJpegHeader(testfiles::WithFrameSize(colour, 65500, 65500)); }),
+        "The picture is too large to be shown (65500 x 65500)");
     // 16384 x 16384 x 1 is exactly the limit; one column more is past it.
     EXPECT_EQ(drawing::ReadJpegHeader(testfiles::WithFrameSize(gray, 16384, 16384)).Width, 16384);
-    EXPECT_EQ(ErrorOf([&] { drawing::ReadJpegHeader(testfiles::WithFrameSize(gray, 16385, 16384)); }),
-              "The picture is too large to be shown (16385 x 16384)");
+    EXPECT_EQ(
+        ErrorOf([&] { drawing::ReadJpegHeader(testfiles::WithFrameSize(gray, 16385, 16384)); }),
+        "The picture is too large to be shown (16385 x 16384)");
 }
 
 // --- Scale ---------------------------------------------------------------------------------
@@ -143,9 +145,9 @@ TEST(JpegScale, ChoosesTheSmallestScaleThatFillsTheBox) {
         int boxWidth, boxHeight, eighths;
     };
     const Case cases[] = {
-        {160, 120, 2}, {161, 120, 3}, {160, 121, 3}, {80, 60, 1},  {81, 60, 2},
-        {0, 0, 1},     {-5, -5, 1},   {560, 420, 7}, {579, 435, 8}, {640, 480, 8},
-        {1000, 1000, 8}, {640, 1, 8}, {1, 480, 8},
+        {160, 120, 2},   {161, 120, 3}, {160, 121, 3}, {80, 60, 1},   {81, 60, 2},
+        {0, 0, 1},       {-5, -5, 1},   {560, 420, 7}, {579, 435, 8}, {640, 480, 8},
+        {1000, 1000, 8}, {640, 1, 8},   {1, 480, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.boxWidth) + " x " + std::to_string(c.boxHeight));
@@ -169,7 +171,8 @@ TEST(JpegDecode, ScalesByEighthsWhileDecoding) {
 // --- Colours -------------------------------------------------------------------------------
 
 TEST(JpegDecode, GivesTheColoursOfEveryKindOfFile) {
-    const std::vector<QColor> rgb(std::begin(testfiles::kQuadrants), std::end(testfiles::kQuadrants));
+    const std::vector<QColor> rgb(std::begin(testfiles::kQuadrants),
+                                  std::end(testfiles::kQuadrants));
     const std::vector<QColor> cmyk(std::begin(testfiles::kCmykQuadrants),
                                    std::end(testfiles::kCmykQuadrants));
     std::vector<QColor> gray;
@@ -198,8 +201,8 @@ TEST(JpegDecode, GivesTheColoursOfEveryKindOfFile) {
                 const QRgb pixel = QuadrantPixel(image, q);
                 EXPECT_TRUE(testfiles::NearColor(pixel, c.colours[q]))
                     << "quadrant " << q << ": got " << qRed(pixel) << "," << qGreen(pixel) << ","
-                    << qBlue(pixel) << " for " << c.colours[q].red() << ","
-                    << c.colours[q].green() << "," << c.colours[q].blue();
+                    << qBlue(pixel) << " for " << c.colours[q].red() << "," << c.colours[q].green()
+                    << "," << c.colours[q].blue();
                 EXPECT_EQ(qAlpha(pixel), 255);
             }
         }
@@ -225,15 +228,17 @@ TEST(JpegDecode, AFatalErrorInTheCompressedDataGivesLibjpegsMessageNumber) {
 }
 
 TEST(JpegDecode, StopsAfterTheScanLimit) {
-    const QByteArray progressive =
-        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true});
+    const QByteArray progressive = testfiles::MakeJpeg(
+        {.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true});
     const std::string tooMany = "The picture has too many scans to be shown (more than 1000)";
     struct Case {
         int scans;
         std::string error;
     };
-    const Case cases[] = {{6, "(no error)"}, {drawing::kMaxJpegScans, "(no error)"},
-                          {drawing::kMaxJpegScans + 1, tooMany}, {5000, tooMany}};
+    const Case cases[] = {{6, "(no error)"},
+                          {drawing::kMaxJpegScans, "(no error)"},
+                          {drawing::kMaxJpegScans + 1, tooMany},
+                          {5000, tooMany}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scans);
         const QByteArray jpeg = testfiles::WithScanCount(progressive, c.scans);
@@ -296,8 +301,8 @@ TEST(Picture, ReusesDecodedPixelsForBoxesThatNeedNoMoreDetail) {
         QSize drawn;
     };
     const Step steps[] = {
-        {16, 12, 1, {16, 12}},   {8, 6, 1, {16, 12}},    {16, 12, 1, {16, 12}},
-        {40, 30, 2, {40, 30}},   {17, 12, 2, {40, 30}},  {1000, 1000, 3, {64, 48}},
+        {16, 12, 1, {16, 12}}, {8, 6, 1, {16, 12}},   {16, 12, 1, {16, 12}},
+        {40, 30, 2, {40, 30}}, {17, 12, 2, {40, 30}}, {1000, 1000, 3, {64, 48}},
         {16, 12, 3, {64, 48}},
     };
     for (const Step& s : steps) {
@@ -327,22 +332,22 @@ TEST(Picture, AFatalErrorAtTheFirstDrawIsReportedOnceAndThePictureStaysBlank) {
 
 TEST(Picture, ReportsWhatStopsTheDecodeThroughTheHook) {
     TRecordedErrors errors;
-    const QByteArray gray =
-        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true});
+    const QByteArray gray = testfiles::MakeJpeg(
+        {.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true});
     const TPicture manyScans = TPicture::FromJpeg(testfiles::WithScanCount(gray, 3000));
     const TPicture huge = TPicture::FromJpeg(testfiles::WithFrameSize(
         testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray}), 16384, 16384));
     EXPECT_TRUE(manyScans.ImageForBox(16, 16).isNull());
     EXPECT_TRUE(huge.ImageForBox(16384, 16384).isNull());
-    EXPECT_EQ(errors.Messages(),
-              (std::vector<std::string>{"The picture has too many scans to be shown (more than 1000)",
-                                        "The picture is too large to be shown (16384 x 16384)"}));
+    EXPECT_EQ(errors.Messages(), (std::vector<std::string>{
+                                     "The picture has too many scans to be shown (more than 1000)",
+                                     "The picture is too large to be shown (16384 x 16384)"}));
 }
 
 TEST(Picture, AFileCutShortInItsDataDrawsWithoutAReport) {
     TRecordedErrors errors;
-    const TPicture picture =
-        TPicture::FromJpeg(CutInData(testfiles::MakeJpeg({.width = 64, .height = 64, .noise = true})));
+    const TPicture picture = TPicture::FromJpeg(
+        CutInData(testfiles::MakeJpeg({.width = 64, .height = 64, .noise = true})));
     EXPECT_EQ(picture.ImageForBox(64, 64).size(), QSize(64, 64));
     EXPECT_FALSE(picture.HasFailed());
     EXPECT_TRUE(errors.Messages().empty());
@@ -364,10 +369,11 @@ TEST(PictureFile, TheExtensionIsTheTextAfterTheLastDotOfTheFileName) {
         const char* extension;
     };
     const Case cases[] = {
-        {"a/b.jpg", "jpg"},      {"/x/y/photo.tar.JPG", "JPG"}, {"name", ""},
-        {"name.", ""},           {"dir.v2/name", ""},           {"dir.v2/name.Bmp", "Bmp"},
-        {".hidden", "hidden"},   {"dir/.ico", "ico"},           {"x.jpg/", ""},
-        {"", ""},
+        {"a/b.jpg", "jpg"},    {"/x/y/photo.tar.JPG", "JPG"},
+        {"name", ""},          {"name.", ""},
+        {"dir.v2/name", ""},   {"dir.v2/name.Bmp", "Bmp"},
+        {".hidden", "hidden"}, {"dir/.ico", "ico"},
+        {"x.jpg/", ""},        {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -394,7 +400,8 @@ protected:
 
 TEST_F(PictureFileTest, UnknownExtensionsFailBeforeTheFileIsLookedAt) {
     const std::string existing = Write("notes.txt", "some text");
-    const std::string png = Write("picture.png", testfiles::MakeQtImageFile(testfiles::QuadrantImage(4, 4), "png"));
+    const std::string png =
+        Write("picture.png", testfiles::MakeQtImageFile(testfiles::QuadrantImage(4, 4), "png"));
     struct Case {
         std::string path;
         std::string error;
@@ -456,10 +463,14 @@ TEST_F(PictureFileTest, LoadsEachKnownKindWhateverTheCaseOfItsExtension) {
         QSize size;
     };
     const Case cases[] = {
-        {"p.jpg", jpeg, TPictureKind::Jpeg, {24, 16}},  {"P.JPG", jpeg, TPictureKind::Jpeg, {24, 16}},
-        {"p.jpeg", jpeg, TPictureKind::Jpeg, {24, 16}}, {"p.JpEg", jpeg, TPictureKind::Jpeg, {24, 16}},
-        {"b.bmp", bmp, TPictureKind::Bitmap, {12, 8}},  {"b.BMP", bmp, TPictureKind::Bitmap, {12, 8}},
-        {"i.ico", ico, TPictureKind::Icon, {16, 16}},   {"i.IcO", ico, TPictureKind::Icon, {16, 16}},
+        {"p.jpg", jpeg, TPictureKind::Jpeg, {24, 16}},
+        {"P.JPG", jpeg, TPictureKind::Jpeg, {24, 16}},
+        {"p.jpeg", jpeg, TPictureKind::Jpeg, {24, 16}},
+        {"p.JpEg", jpeg, TPictureKind::Jpeg, {24, 16}},
+        {"b.bmp", bmp, TPictureKind::Bitmap, {12, 8}},
+        {"b.BMP", bmp, TPictureKind::Bitmap, {12, 8}},
+        {"i.ico", ico, TPictureKind::Icon, {16, 16}},
+        {"i.IcO", ico, TPictureKind::Icon, {16, 16}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,10 @@
+#include "drawing/sample_picture.h"
+
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -7,16 +12,10 @@
 #include <string>
 #include <vector>
 
-#include <QDir>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include "assets/default_picture.h"
 #include "drawing/drawing_model.h"
 #include "drawing/jpeg_picture.h"
 #include "drawing/picture_error.h"
-#include "drawing/sample_picture.h"
 #include "engine/display_geometry.h"
 #include "jpeg_test_files.h"
 
@@ -51,7 +50,8 @@ TEST(DefaultPicture, IsA640By480BaselineJpegOf26049Bytes) {
     // Baseline: the frame header is SOF0, and there is no other frame header.
     EXPECT_TRUE(bytes.contains(QByteArray("\xFF\xC0", 2)));
     for (const char* other : {"\xFF\xC1", "\xFF\xC2", "\xFF\xC3"}) {
-        EXPECT_FALSE(bytes.contains(QByteArray(other, 2))) << "frame marker " << int(other[1] & 0xFF);
+        EXPECT_FALSE(bytes.contains(QByteArray(other, 2)))
+            << "frame marker " << int(other[1] & 0xFF);
     }
     const drawing::TJpegHeader header = drawing::ReadJpegHeader(bytes);
     EXPECT_EQ(header.Width, 640);
@@ -155,12 +155,24 @@ TEST(ExibirImagem, FitsThePictureIntoTheHighlightedDisplay) {
         {"4:3 wider than its display", 0, 0, {371, 227, 193, 161}, other, {361, 227, 214, 161}},
         {"the same, centring off", 0, 0, {10, 227, 193, 161}, other, {0, 227, 214, 161}},
         {"16:9 on display 2", 1, 1, other, {10, 50, 915, 515}, {10, 50, 915, 514}},
-        {"an aspect beyond the options counts as 4:3", 7, 0, {177, 90, 580, 435}, other,
+        {"an aspect beyond the options counts as 4:3",
+         7,
+         0,
+         {177, 90, 580, 435},
+         other,
          {177, 90, 579, 435}},
         {"a negative aspect counts as 4:3", -1, 1, other, {10, 50, 915, 515}, {124, 50, 686, 515}},
-        {"a highlight beyond the options counts as display 1", 1, 5, {177, 90, 580, 435}, other,
+        {"a highlight beyond the options counts as display 1",
+         1,
+         5,
+         {177, 90, 580, 435},
+         other,
          {177, 144, 580, 326}},
-        {"a negative highlight counts as display 1", 0, -1, {177, 90, 580, 435}, other,
+        {"a negative highlight counts as display 1",
+         0,
+         -1,
+         {177, 90, 580, 435},
+         other,
          {177, 90, 579, 435}},
     };
     for (const Case& c : cases) {
@@ -175,7 +187,8 @@ TEST(ExibirImagem, FitsThePictureIntoTheHighlightedDisplay) {
         drawing::ExibirImagem(model, state);
         EXPECT_EQ(BoundsOf(model.Image1), BoundsOf(c.expected));
         EXPECT_TRUE(model.Image1.Visible);
-        EXPECT_EQ(BoundsOf(model.ShapeDisplay1), BoundsOf(c.display1));  // the displays are only read
+        EXPECT_EQ(BoundsOf(model.ShapeDisplay1),
+                  BoundsOf(c.display1));  // the displays are only read
         EXPECT_EQ(BoundsOf(model.ShapeDisplay2), BoundsOf(c.display2));
     }
 }
@@ -328,8 +341,10 @@ TEST_F(SamplePictureTest, EachAspectUsesItsConfiguredPicture) {
         int aspect;
         const std::string& path;
         int width;
-    } cases[] = {{0, m_state.ImagemStandard, 40}, {1, m_state.ImagemWide1, 48},
-                 {2, m_state.ImagemWide2, 47}, {0, m_state.ImagemStandard, 40}};
+    } cases[] = {{0, m_state.ImagemStandard, 40},
+                 {1, m_state.ImagemWide1, 48},
+                 {2, m_state.ImagemWide2, 47},
+                 {0, m_state.ImagemStandard, 40}};
     TDrawingModel model;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aspect);
