@@ -2,14 +2,16 @@
 // decode, side by side in one run. The scaled path should take at most 0.3 of the full one.
 
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 
 #include <QByteArray>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <vector>
+// jpeglib.h uses size_t and FILE without including their headers.
+#include <jpeglib.h>
 
 #include "drawing/picture.h"
 

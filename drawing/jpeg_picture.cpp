@@ -1,13 +1,14 @@
 #include "drawing/jpeg_picture.h"
 
-#include <jpeglib.h>
-
 #include <csetjmp>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>  // jpeglib.h uses FILE and size_t without including their headers
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+// jpeglib.h uses size_t and FILE without including their headers.
+#include <jpeglib.h>
 
 #include "drawing/picture_error.h"
 

@@ -8,13 +8,14 @@
 // The picture is compressed at the best quality that fits, then written again with a comment
 // segment (COM, right after the JFIF header) that pads it to the exact size.
 
-#include <jpeglib.h>
-
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+// jpeglib.h uses size_t and FILE without including their headers.
+#include <jpeglib.h>
 
 namespace {
 

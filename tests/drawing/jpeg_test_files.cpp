@@ -1,15 +1,16 @@
 #include "jpeg_test_files.h"
 
-#include <jpeglib.h>
-
 #include <QBuffer>
 #include <QImageWriter>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 #include <vector>
+// jpeglib.h uses size_t and FILE without including their headers.
+#include <jpeglib.h>
 
 namespace testfiles {
 namespace {

@@ -1,18 +1,20 @@
 #include "drawing/picture.h"
 
 #include <gtest/gtest.h>
-#include <jerror.h>
-#include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+// jpeglib.h uses size_t and FILE without including their headers.
+#include <jerror.h>
+#include <jpeglib.h>
 
 #include "drawing/jpeg_picture.h"
 #include "drawing/picture_error.h"
@@ -374,6 +376,7 @@ TEST(PictureFile, TheExtensionIsTheTextAfterTheLastDotOfTheFileName) {
         {"dir.v2/name", ""},   {"dir.v2/name.Bmp", "Bmp"},
         {".hidden", "hidden"}, {"dir/.ico", "ico"},
         {"x.jpg/", ""},        {"", ""},
+        {"a.b/c", ""},         {"a/c.JPG", "JPG"},  // the header's examples
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
