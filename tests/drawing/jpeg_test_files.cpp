@@ -20,25 +20,25 @@ int QuadrantOf(int x, int y, int width, int height) {
 }
 
 // The components libjpeg is given for one pixel.
-void Pixel(const TJpegSpec& spec, int x, int y, std::mt19937& random, unsigned char* out) {
-    const int q = QuadrantOf(x, y, spec.width, spec.height);
-    switch (spec.color) {
+void Pixel(const TJpegFixture& fixture, int x, int y, std::mt19937& random, unsigned char* out) {
+    const int q = QuadrantOf(x, y, fixture.width, fixture.height);
+    switch (fixture.color) {
         case TJpegColor::Ycc: {
             const QColor c = kQuadrants[q];
-            out[0] = static_cast<unsigned char>(spec.noise ? random() : c.red());
-            out[1] = static_cast<unsigned char>(spec.noise ? random() : c.green());
-            out[2] = static_cast<unsigned char>(spec.noise ? random() : c.blue());
+            out[0] = static_cast<unsigned char>(fixture.noise ? random() : c.red());
+            out[1] = static_cast<unsigned char>(fixture.noise ? random() : c.green());
+            out[2] = static_cast<unsigned char>(fixture.noise ? random() : c.blue());
             return;
         }
         case TJpegColor::Gray:
-            out[0] = static_cast<unsigned char>(spec.noise ? random() : kGrayQuadrants[q]);
+            out[0] = static_cast<unsigned char>(fixture.noise ? random() : kGrayQuadrants[q]);
             return;
         case TJpegColor::Cmyk:
         case TJpegColor::CmykAdobe:
         case TJpegColor::Ycck: {
             const QColor c = kCmykQuadrants[q];
             const int ink[4] = {255 - c.red(), 255 - c.green(), 255 - c.blue(), 0};
-            const bool inverted = spec.color != TJpegColor::Cmyk;
+            const bool inverted = fixture.color != TJpegColor::Cmyk;
             for (int i = 0; i < 4; ++i) {
                 out[i] = static_cast<unsigned char>(inverted ? 255 - ink[i] : ink[i]);
             }
@@ -57,7 +57,7 @@ qsizetype FrameMarker(const QByteArray& jpeg) {
 
 }  // namespace
 
-QByteArray MakeJpeg(const TJpegSpec& spec) {
+QByteArray MakeJpeg(const TJpegFixture& fixture) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
@@ -65,9 +65,9 @@ QByteArray MakeJpeg(const TJpegSpec& spec) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(spec.width);
-    cinfo.image_height = static_cast<JDIMENSION>(spec.height);
-    switch (spec.color) {
+    cinfo.image_width = static_cast<JDIMENSION>(fixture.width);
+    cinfo.image_height = static_cast<JDIMENSION>(fixture.height);
+    switch (fixture.color) {
         case TJpegColor::Ycc:
             cinfo.input_components = 3;
             cinfo.in_color_space = JCS_RGB;
@@ -82,18 +82,20 @@ QByteArray MakeJpeg(const TJpegSpec& spec) {
             break;
     }
     jpeg_set_defaults(&cinfo);
-    if (spec.color == TJpegColor::Ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
-    if (spec.color == TJpegColor::Cmyk) cinfo.write_Adobe_marker = FALSE;
-    jpeg_set_quality(&cinfo, spec.quality, TRUE);
-    if (spec.progressive) jpeg_simple_progression(&cinfo);
+    if (fixture.color == TJpegColor::Ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
+    if (fixture.color == TJpegColor::Cmyk) cinfo.write_Adobe_marker = FALSE;
+    jpeg_set_quality(&cinfo, fixture.quality, TRUE);
+    if (fixture.progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
 
     std::mt19937 random(12345);
-    std::vector<unsigned char> row(static_cast<std::size_t>(spec.width) * cinfo.input_components);
+    std::vector<unsigned char> row(static_cast<std::size_t>(fixture.width) *
+                                   cinfo.input_components);
     while (cinfo.next_scanline < cinfo.image_height) {
         const int y = static_cast<int>(cinfo.next_scanline);
-        for (int x = 0; x < spec.width; ++x) {
-            Pixel(spec, x, y, random, &row[static_cast<std::size_t>(x) * cinfo.input_components]);
+        for (int x = 0; x < fixture.width; ++x) {
+            Pixel(fixture, x, y, random,
+                  &row[static_cast<std::size_t>(x) * cinfo.input_components]);
         }
         JSAMPROW rowPointer = row.data();
         jpeg_write_scanlines(&cinfo, &rowPointer, 1);

@@ -25,7 +25,7 @@ inline const QColor kCmykQuadrants[4] = {QColor(0, 255, 255), QColor(255, 0, 255
                                          QColor(255, 255, 0), QColor(255, 0, 0)};
 inline const int kGrayQuadrants[4] = {0, 85, 170, 255};
 
-struct TJpegSpec {
+struct TJpegFixture {
     int width = 32;
     int height = 32;
     TJpegColor color = TJpegColor::Ycc;
@@ -35,7 +35,7 @@ struct TJpegSpec {
 };
 
 // A JPEG file written by libjpeg, quadrants split at the middle.
-QByteArray MakeJpeg(const TJpegSpec& spec);
+QByteArray MakeJpeg(const TJpegFixture& fixture);
 
 // Offsets of every SOS marker (FF DA) in the file.
 std::vector<qsizetype> ScanOffsets(const QByteArray& jpeg);

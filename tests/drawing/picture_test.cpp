@@ -26,7 +26,7 @@ namespace {
 using drawing::TPicture;
 using drawing::TPictureKind;
 using testfiles::TJpegColor;
-using testfiles::TJpegSpec;
+using testfiles::TJpegFixture;
 
 // The message of the PictureError the call throws, or "(no error)".
 std::string ErrorOf(const std::function<void()>& call) {
@@ -82,7 +82,7 @@ QRgb QuadrantPixel(const QImage& image, int quadrant) {
 TEST(JpegHeader, ReportsSizeComponentsAndScanKind) {
     struct Case {
         const char* name;
-        TJpegSpec spec;
+        TJpegFixture fixture;
         int components;
         bool multiScan;
     };
@@ -94,9 +94,9 @@ TEST(JpegHeader, ReportsSizeComponentsAndScanKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const drawing::TJpegHeader header = drawing::ReadJpegHeader(testfiles::MakeJpeg(c.spec));
-        EXPECT_EQ(header.Width, c.spec.width);
-        EXPECT_EQ(header.Height, c.spec.height);
+        const drawing::TJpegHeader header = drawing::ReadJpegHeader(testfiles::MakeJpeg(c.fixture));
+        EXPECT_EQ(header.Width, c.fixture.width);
+        EXPECT_EQ(header.Height, c.fixture.height);
         EXPECT_EQ(header.Components, c.components);
         EXPECT_EQ(header.MultiScan, c.multiScan);
     }
@@ -181,7 +181,7 @@ TEST(JpegDecode, GivesTheColoursOfEveryKindOfFile) {
     for (int level : testfiles::kGrayQuadrants) gray.emplace_back(level, level, level);
     struct Case {
         const char* name;
-        TJpegSpec spec;
+        TJpegFixture fixture;
         const std::vector<QColor>& colours;
     };
     const Case cases[] = {
@@ -195,7 +195,7 @@ TEST(JpegDecode, GivesTheColoursOfEveryKindOfFile) {
         {"progressive Adobe CMYK", {.color = TJpegColor::CmykAdobe, .progressive = true}, cmyk},
     };
     for (const Case& c : cases) {
-        const QByteArray jpeg = testfiles::MakeJpeg(c.spec);
+        const QByteArray jpeg = testfiles::MakeJpeg(c.fixture);
         for (int eighths : {8, 2}) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(eighths) + "/8");
             const QImage image = drawing::DecodeJpeg(jpeg, eighths);
