@@ -4,6 +4,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,6 +89,8 @@ private slots:
     void TabVisitsTheMainWindowControlsInOrder();
     void TabVisitsTheDrawingWindowControlsInOrder();
     void DrawingWindowStartsHiddenAndClosingHidesIt();
+    void MainWindowIsCentredBeforeItsFirstActivation();
+    void ClosingTheMainWindowEndsTheProgramWhileTheDrawingWindowIsOpen();
 };
 
 void DesignTest::MainWindowControls_data() {
@@ -361,6 +366,31 @@ void DesignTest::DrawingWindowStartsHiddenAndClosingHidesIt() {
     // The next run shows it again.
     ui_test::ClickIndicator(windows.form1->RgpRatioDisplay1->Button(1));
     QVERIFY(windows.form2->isVisible());
+}
+
+void DesignTest::MainWindowIsCentredBeforeItsFirstActivation() {
+    ui_test::TWindows windows;
+    windows.form1->CentreOnScreen();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize outer = windows.form1->frameGeometry().size();
+    QCOMPARE(windows.form1->frameGeometry().topLeft(),
+             QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+    // Its first activation then takes it to the top left corner.
+    windows.ShowMainWindow();
+    QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(10, 10));
+}
+
+void DesignTest::ClosingTheMainWindowEndsTheProgramWhileTheDrawingWindowIsOpen() {
+    ui_test::TWindows windows;
+    windows.ShowMainWindow();
+    windows.form2->show();
+    QTimer::singleShot(0, windows.form1.get(), [&windows] { windows.form1->close(); });
+    // Should the loop go on, it is stopped with a failing code rather than left running.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(20000);
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 ORVALEN_UI_TEST_MAIN(DesignTest)
