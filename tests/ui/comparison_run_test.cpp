@@ -127,6 +127,7 @@ private slots:
     void DefaultRunReportsAndDrawsBothDisplays();
     void DefaultRunShowsTheDrawingWindowBelowTheMainWindow();
     void LabelsFollowTheirCaptions();
+    void DrawingShowsOutlinesCaptionsAndPicture();
     void FailuresStopTheRunWhereTheyOccur_data();
     void FailuresStopTheRunWhereTheyOccur();
     void BadFirstEntryLeavesTheRectanglesAtTheStart();
@@ -199,6 +200,40 @@ void ComparisonRunTest::LabelsFollowTheirCaptions() {
         QCOMPARE(element.Width, label->fontMetrics().horizontalAdvance(label->text()));
         QCOMPARE(element.Height, 13);
     }
+}
+
+void ComparisonRunTest::DrawingShowsOutlinesCaptionsAndPicture() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    PressCalcular(windows);
+    const QImage drawing = windows.form2->grab().toImage();
+    const QColor background = windows.form2->palette().color(QPalette::Window);
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const auto at = [&drawing](int x, int y) { return drawing.pixelColor(x, y); };
+
+    // Display 2, 915 x 515 at 10, 50: the outline covers columns 10..924 and rows 50..564.
+    QCOMPARE(at(10, 300), red);
+    QCOMPARE(at(924, 300), red);
+    QCOMPARE(at(925, 300), background);
+    QCOMPARE(at(9, 300), background);
+    QCOMPARE(at(800, 50), red);
+    QCOMPARE(at(800, 564), red);
+    QCOMPARE(at(800, 565), background);
+    // Its caption, at 30, 552, hides the bottom edge beneath it.
+    QCOMPARE(at(31, 564), background);
+
+    // Display 1's right edge (column 756) lies beyond the 579-wide picture: a dashed line of
+    // 18 pixels drawn and 6 left out.
+    int dashed = 0;
+    for (int y = 200; y < 224; ++y) dashed += at(756, y) == blue ? 1 : 0;
+    QCOMPARE(dashed, 18);
+    QCOMPARE(at(757, 300), background);
+
+    // The picture fills 177..755 x 90..524 and lies beneath the outline.
+    QVERIFY(at(400, 300) != background);
+    QVERIFY(at(400, 300) != blue);
+    QCOMPARE(at(400, 530), background);
 }
 
 void ComparisonRunTest::FailuresStopTheRunWhereTheyOccur_data() {
