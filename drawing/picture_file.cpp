@@ -23,6 +23,10 @@ constexpr long long kBytesPerMebibyte = 1024 * 1024;
 constexpr long long kDrawnBytesPerPixel = 4;
 // Files are read in pieces of at least this size while they grow past what fstat reported.
 constexpr qsizetype kReadStep = 64 * 1024;
+// An icon holds one image per size, a handful in practice. Its directory may list up to 65535,
+// all pointing at one large compressed image: each is decoded in full, so the count is capped
+// to keep such a file from holding the program for minutes.
+constexpr int kMaxIconImages = 64;
 
 std::string AsciiLower(std::string text) {
     for (char& c : text) {
@@ -112,8 +116,8 @@ bool TooLargeToDraw(const QSize& size) {
 }
 
 // Decodes a bitmap or an icon with Qt's reader for the format the extension names; the content
-// never chooses the decoder. An icon file holds several sizes: the largest is kept, since the
-// box stretches the picture.
+// never chooses the decoder. An icon file holds several sizes: the largest of the first
+// kMaxIconImages is kept, since the box stretches the picture.
 QImage ReadWithQt(const QByteArray& bytes, const char* format, const char* invalidMessage) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -123,7 +127,7 @@ QImage ReadWithQt(const QByteArray& bytes, const char* format, const char* inval
     reader.setDecideFormatFromContent(false);
 
     QImage best;
-    const int count = std::max(reader.imageCount(), 1);
+    const int count = std::clamp(reader.imageCount(), 1, kMaxIconImages);
     for (int index = 0; index < count; ++index) {
         if (index > 0 && !reader.jumpToImage(index)) break;
         const QSize size = reader.size();
