@@ -1,0 +1,80 @@
+#!/bin/sh
+# The program's figures, printed and never judged:
+#   1. start-up: the program against a bare Qt window, launched in turn on an X server of
+#      their own (Xvfb, no window manager), until the main window is mapped and painted;
+#   2. one comparison run from the "Calcular" click until every element is updated, on the
+#      offscreen platform (Google Benchmark, medians over repetitions);
+#   3. peak resident memory after a thousand runs against after one run.
+#
+#   scripts/bench-ui.sh [BUILD_FOLDER]        (default: build-bench)
+#
+# ORVALEN_LAUNCHES sets the launches of each program (default 20), ORVALEN_REPETITIONS the
+# benchmark repetitions (default 15).
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$here/build-bench"}
+launches=${ORVALEN_LAUNCHES:-20}
+repetitions=${ORVALEN_REPETITIONS:-15}
+
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" \
+    --target orvalen bare_window startup_bench comparison_run_bench run_memory_test >/dev/null
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/orvalen-bench.XXXXXX")
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+XDG_RUNTIME_DIR=$work/runtime
+export XDG_RUNTIME_DIR
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
+
+echo "== Start-up ($launches launches each, alternating)"
+startup="start-up: not measured (no Xvfb)"
+if command -v Xvfb >/dev/null 2>&1; then
+    # A black root (-br) is what shows through a window until its first paint.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp -noreset 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    tries=0
+    while [ ! -s "$work/display" ] && kill -0 "$xvfb_pid" 2>/dev/null && [ "$tries" -lt 300 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    if [ -s "$work/display" ]; then
+        # From a folder of its own, with no settings file beside it.
+        mkdir "$work/app"
+        cp "$build/ui/orvalen" "$work/app/orvalen"
+        (cd "$work/app" &&
+            DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb \
+                "$build/bench/ui/startup_bench" -n "$launches" ./orvalen \
+                "$build/bench/ui/bare_window") | tee "$work/startup.txt" || true
+        startup=$(grep -E '^  (orvalen|bare_window|ratio)' "$work/startup.txt" | sed 's/^  /  /')
+    else
+        cat "$work/xvfb.log"
+    fi
+fi
+
+echo "== One comparison run"
+QT_QPA_PLATFORM=offscreen "$build/bench/ui/comparison_run_bench" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true |
+    tee "$work/run.txt"
+run=$(grep -E '_median ' "$work/run.txt" | awk '{print "  " $1 ": " $2 " " $3 " (CPU " $4 " " $5 ")"}')
+
+echo "== Memory over a thousand runs"
+QT_QPA_PLATFORM=offscreen "$build/tests/e2e/run_memory_test" | tee "$work/memory.txt"
+memory=$(grep -E '^(after|peak growth)' "$work/memory.txt" | sed 's/^/  /')
+
+echo
+echo "== Summary"
+echo "start-up medians (ms from launch; goal: painted at most 1.2 x the bare window):"
+echo "$startup"
+echo "one comparison run, median time:"
+echo "$run"
+echo "memory (goal: peak growth at most 1024 kB):"
+echo "$memory"
