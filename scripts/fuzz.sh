@@ -1,11 +1,14 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang and runs each for the given number of seconds
-# (default 60), starting from the corpus committed in tests/fuzz/corpus/<target>/.
-#   scripts/fuzz.sh            # 60 seconds a target, as the test command does
-#   scripts/fuzz.sh 3600       # an hour a target
-#   scripts/fuzz.sh 600 entry_fuzz
-# New inputs go to a scratch copy of the corpus; a crash leaves its input in build-fuzz/crashes/,
-# to be added to the corpus (and a test) once it is fixed.
+# (default 60), starting from the corpus committed in tests/fuzz/corpus/<target>/. The targets
+# are entry_fuzz, number_text_fuzz, settings_fuzz, jpeg_fuzz and bitmap_fuzz.
+#   scripts/fuzz.sh                 # 60 s a target, about 5 minutes in all, as scripts/test.sh does
+#   scripts/fuzz.sh 600 jpeg_fuzz   # the long run of one target, here 10 minutes
+#   scripts/fuzz.sh 3600            # an hour a target
+# Each run is bounded to 512 MB and 10 seconds an input. New inputs go to a scratch copy of the
+# corpus; a crash leaves its input in build-fuzz/crashes/, to be added to the corpus (and a
+# test) once it is fixed. The picture corpus is written by tests/fuzz/make_corpus.cpp:
+#   build-fuzz/tests/fuzz/make_corpus tests/fuzz/corpus/jpeg_fuzz tests/fuzz/corpus/bitmap_fuzz
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
