@@ -18,7 +18,9 @@ echo "== Release build and tests"
 echo "== Sanitizer build and tests"
 "$here/scripts/build.sh" "$here/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVALEN_SANITIZE=address,undefined -DORVALEN_BUILD_BENCH=OFF
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0" \
+# Static initialisers must not read another file's statics. No strict_string_checks: Qt's
+# xcb platform (libxkbcommon) legitimately hands strndup buffers without a final NUL.
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:check_initialization_order=1:strict_init_order=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
     sh -c "cd '$here/build-sanitize' && ctest --output-on-failure -j '$jobs'"
