@@ -26,7 +26,14 @@ constexpr int kBytesPerPixel = 4;
 // at most 16 rows (two 8-row blocks with vertical subsampling).
 constexpr int kRowsPerRead = 16;
 
-enum TJpegFailure { kNoFailure, kLibraryError, kTooLarge, kTooManyScans, kOutOfMemory };
+enum TJpegFailure {
+    kNoFailure,
+    kLibraryError,
+    kTooLarge,
+    kTooManyScans,
+    kTooMuchScanWork,
+    kOutOfMemory
+};
 
 struct TJpegErrorManager {
     jpeg_error_mgr pub;
@@ -73,9 +80,15 @@ void IgnoreMessage(j_common_ptr, int) {}
 void IgnoreOutput(j_common_ptr) {}
 
 void WatchScans(j_common_ptr cinfo) {
-    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) {
-        TJpegRun* run = RunOf(cinfo);
+    const int scans = reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number;
+    TJpegRun* run = RunOf(cinfo);
+    const long long samples = static_cast<long long>(run->width) * run->height * run->components;
+    if (scans > kMaxJpegScans) {
         run->failure = kTooManyScans;
+        std::longjmp(run->error.jump, 1);
+    }
+    if (scans * samples > kMaxJpegScanWork) {
+        run->failure = kTooMuchScanWork;
         std::longjmp(run->error.jump, 1);
     }
 }
@@ -186,6 +199,8 @@ void ThrowOnFailure(const TJpegRun& run) {
         case kTooManyScans:
             throw PictureError("The picture has too many scans to be shown (more than " +
                                std::to_string(kMaxJpegScans) + ")");
+        case kTooMuchScanWork:
+            throw PictureError("The picture has too many scans for its size to be shown");
         case kOutOfMemory:
             throw PictureError("Not enough memory to show the picture");
     }

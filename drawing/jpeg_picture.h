@@ -25,6 +25,13 @@ inline constexpr long kMaxJpegDecoderMemory = 2 * kMaxJpegSamples + 64L * 1024 *
 // coefficient buffer, so a file of many tiny scans is refused past this count.
 inline constexpr int kMaxJpegScans = 1000;
 
+// Each scan of a progressive file passes over every sample of the picture, so the count alone
+// does not bound the work: a large frame with a few hundred tiny scans would keep the window
+// busy for seconds. Scans times samples may reach 24 passes over the largest picture allowed
+// (more than twice the ten or so scans a real progressive file has at that size), which
+// libjpeg gets through in well under a second.
+inline constexpr long long kMaxJpegScanWork = 24 * kMaxJpegSamples;
+
 // libjpeg scales while it decodes by eighths: scale_denom is always 8, scale_num 1..8.
 inline constexpr int kJpegScaleDenominator = 8;
 
@@ -53,7 +60,8 @@ int JpegScaleForBox(int imageWidth, int imageHeight, int boxWidth, int boxHeight
 // RGB and grayscale files through libjpeg, CMYK (Adobe's inverted CMYK and YCCK included)
 // converted here. libjpeg's warnings, e.g. on a file cut short in its compressed data, are
 // ignored. Throws PictureError: "JPEG error #<n>" on a fatal libjpeg error, the too-large
-// message above, "The picture has too many scans to be shown (more than 1000)", or
+// message above, "The picture has too many scans to be shown (more than 1000)",
+// "The picture has too many scans for its size to be shown" beyond kMaxJpegScanWork, or
 // "Not enough memory to show the picture".
 QImage DecodeJpeg(const QByteArray& bytes, int eighths);
 

@@ -249,6 +249,22 @@ TEST(JpegDecode, StopsAfterTheScanLimit) {
     }
 }
 
+TEST(JpegDecode, BoundsTheWorkOfManyScansOverALargeFrame) {
+    // 8000 x 8000 gray is 64 Mi samples: a few hundred scans already pass the work budget,
+    // far below the scan count limit.
+    const QByteArray large = testfiles::WithFrameSize(
+        testfiles::MakeJpeg(
+            {.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true}),
+        8000, 8000);
+    const long long samples = 8000LL * 8000;
+    const int allowed = static_cast<int>(drawing::kMaxJpegScanWork / samples);
+    ASSERT_LT(allowed + 10, drawing::kMaxJpegScans);
+    EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(testfiles::WithScanCount(large, allowed + 10), 1); }),
+              "The picture has too many scans for its size to be shown");
+    EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(testfiles::WithScanCount(large, 12), 1); }),
+              "(no error)");
+}
+
 TEST(JpegDecode, RefusesOutputBeyondThePixelLimit) {
     // Within the sample limit, so the file loads; 16384 x 16384 at full size would take 1 GiB.
     const QByteArray jpeg = testfiles::WithFrameSize(
