@@ -114,9 +114,12 @@ TForm2::TForm2(TForm1& form1, const QString& programPath)
     setTabOrder(rgpAspectoImagem->Button(0), rgpAspectoImagem->Button(1));
     setTabOrder(rgpAspectoImagem->Button(1), rgpAspectoImagem->Button(2));
 
-    connect(ChkCentralizar, &QCheckBox::clicked, this, &TForm2::ChkCentralizarClick);
-    connect(rgpDestacarDisplay, &TRadioGroup::Click, this, &TForm2::rgpDestacarDisplayClick);
-    connect(rgpAspectoImagem, &TRadioGroup::Click, this, &TForm2::rgpAspectoImagemClick);
+    connect(ChkCentralizar, &QCheckBox::clicked, this,
+            Handler(this, &TForm2::ChkCentralizarClick));
+    connect(rgpDestacarDisplay, &TRadioGroup::Click, this,
+            Handler(this, &TForm2::rgpDestacarDisplayClick));
+    connect(rgpAspectoImagem, &TRadioGroup::Click, this,
+            Handler(this, &TForm2::rgpAspectoImagemClick));
 
     FormCreate(programPath);
 }

@@ -68,6 +68,21 @@ TErrorPresenter TApplication::SetErrorPresenter(TErrorPresenter presenter) {
 
 void TApplication::RefreshDecimalSeparator() { m_decimalSeparator = ReadDecimalSeparator(); }
 
+void RunHandler(const std::function<void()>& handler) {
+    TApplication* app = TApplication::Instance();
+    if (app == nullptr) {
+        handler();  // no error box to show it: the caller sees the failure
+        return;
+    }
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        app->HandleException(error);
+    } catch (...) {
+        app->ShowErrorMessage(QString::fromLatin1(kUnknownFailure));
+    }
+}
+
 char CurrentDecimalSeparator() {
     if (const TApplication* app = TApplication::Instance()) return app->DecimalSeparator();
     return ReadDecimalSeparator();

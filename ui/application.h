@@ -12,8 +12,8 @@ namespace ui {
 using TErrorPresenter = std::function<void(const QString& title, const QString& message)>;
 
 // The application object. Event handlers never catch failures: every exception that leaves
-// one ends here, in notify(), is shown in the error box and the event loop goes on, with
-// nothing rolled back. It also holds the application's title and the regional decimal
+// one ends here, through RunHandler or, as a last resort, notify(), is shown in the error box
+// and the event loop goes on, with nothing rolled back. It also holds the application's title and the regional decimal
 // separator.
 class TApplication : public QApplication {
     Q_OBJECT
@@ -43,8 +43,10 @@ public:
     // Returns the presenter it replaces; tests install one that records instead of blocking.
     TErrorPresenter SetErrorPresenter(TErrorPresenter presenter);
 
-private:
+    // Shows a failure that left an event handler.
     void HandleException(const std::exception& error);
+
+private:
     void RefreshDecimalSeparator();
 
     QString m_title;
@@ -54,5 +56,18 @@ private:
 
 // The separator a run uses: the application's, or the system's when there is none.
 char CurrentDecimalSeparator();
+
+// Runs an event handler and hands a failure that leaves it to the application's error box.
+// Handlers run inside Qt's frames (a button's click, a signal's emission); Qt is not built to
+// be unwound by an exception, which would skip its clean-up and leak its event copies, so the
+// failure is stopped here, right outside the handler, and shown as notify() would show it.
+void RunHandler(const std::function<void()>& handler);
+
+// A slot for connect() that runs a handler method through RunHandler:
+//   connect(button, &QPushButton::clicked, this, Handler(this, &TForm1::btnCalcularClick));
+template <typename Form>
+auto Handler(Form* form, void (Form::*method)()) {
+    return [form, method] { RunHandler([form, method] { (form->*method)(); }); };
+}
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 
 #include "ui/Unit2.h"
 #include "ui/activation.h"
+#include "ui/application.h"
 #include "ui/key_filter.h"
 #include "ui/radio_group.h"
 #include "ui/vcl_look.h"
@@ -87,9 +88,11 @@ TForm1::TForm1(QWidget* parent)
         entry->installEventFilter(this);
         connect(entry, &QLineEdit::textChanged, this, &TForm1::EditDiagonalDisplay1Change);
     }
-    connect(btnCalcular, &QPushButton::clicked, this, &TForm1::btnCalcularClick);
-    connect(RgpRatioDisplay1, &TRadioGroup::Click, this, &TForm1::RgpRatioDisplay1Click);
-    connect(RgpRatioDisplay2, &TRadioGroup::Click, this, &TForm1::RgpRatioDisplay2Click);
+    connect(btnCalcular, &QPushButton::clicked, this, Handler(this, &TForm1::btnCalcularClick));
+    connect(RgpRatioDisplay1, &TRadioGroup::Click, this,
+            Handler(this, &TForm1::RgpRatioDisplay1Click));
+    connect(RgpRatioDisplay2, &TRadioGroup::Click, this,
+            Handler(this, &TForm1::RgpRatioDisplay2Click));
 
     // The first typed character replaces "29".
     EditDiagonalDisplay1->setFocus();
