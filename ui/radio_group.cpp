@@ -14,10 +14,6 @@ constexpr int kButtonsLeft = 8;
 constexpr int kFrameWidth = 10;
 constexpr int kCaptionAllowance = 5;
 
-int StretchOf(const QFont& font) {
-    return font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
-}
-
 }  // namespace
 
 QRect RadioButtonBounds(int groupWidth, int groupHeight, int textHeight, int columns, int count,
@@ -75,19 +71,24 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
 }
 
 void TRadioGroup::ArrangeButtons() {
+    // The buttons are placed when the group is built and again when its pending resize
+    // arrives at the first show; the second time nothing has changed.
+    if (size() == m_arrangedSize) return;
+    m_arrangedSize = size();
     const int textHeight = fontMetrics().height();
-    // Items that do not fit are condensed; all items then take the narrowest stretch, so the
-    // group reads as one.
-    QFont narrowest = font();
+    QList<QAbstractButton*> buttons;
+    QList<int> widths;
     for (int i = 0; i < m_buttons.size(); ++i) {
         QRadioButton* button = m_buttons.at(i);
         const QRect bounds =
             RadioButtonBounds(width(), height(), textHeight, m_columns, Count(), i);
         button->setGeometry(bounds);
-        CondenseButtonToFit(*button, bounds.width());
-        if (StretchOf(button->font()) < StretchOf(narrowest)) narrowest = button->font();
+        buttons.append(button);
+        widths.append(bounds.width());
     }
-    for (QRadioButton* button : m_buttons) button->setFont(narrowest);
+    // Items that do not fit are condensed; all items then take the narrowest stretch, so the
+    // group reads as one.
+    CondenseButtonsToFit(buttons, widths);
 }
 
 void TRadioGroup::ButtonClicked(int index) {

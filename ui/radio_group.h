@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 
 class QRadioButton;
@@ -48,6 +49,8 @@ private:
     QList<QRadioButton*> m_buttons;
     int m_columns;
     int m_itemIndex = -1;
+    // The size the buttons were last placed for.
+    QSize m_arrangedSize;
 };
 
 }  // namespace ui

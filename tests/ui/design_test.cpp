@@ -1,8 +1,12 @@
 // The two windows as designed: every control's place, size, text and initial state, the
 // windows' own settings and the order the Tab key visits the controls in.
 
+#include <memory>
+
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -67,6 +71,46 @@ QRect ToRect(const drawing::TBounds& bounds) {
     return QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
+// The stretch a font asks for, 100 when it leaves the stretch to the font.
+int StretchOf(const QFont& font) {
+    return font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
+}
+
+QFont WithStretch(QFont font, int stretch) {
+    font.setStretch(stretch);
+    return font;
+}
+
+bool TextFits(const QFont& font, int stretch, const QString& text, int width) {
+    return QFontMetrics(WithStretch(font, stretch)).horizontalAdvance(text) <= width;
+}
+
+// Whether a button like the given one, with its text at that stretch, fits the width: its own
+// size hint, indicator included, decides.
+bool ButtonFits(const QAbstractButton& button, int stretch, int width) {
+    std::unique_ptr<QAbstractButton> copy;
+    if (qobject_cast<const QCheckBox*>(&button)) {
+        copy = std::make_unique<QCheckBox>(button.text());
+    } else {
+        copy = std::make_unique<QRadioButton>(button.text());
+    }
+    copy->setFont(WithStretch(button.font(), stretch));
+    return copy->sizeHint().width() <= width;
+}
+
+// The lowest stretch above `stretch` at which every button fits its own width; 0 when there
+// is none up to 100.
+int WiderStretchThatFits(const QList<QAbstractButton*>& buttons, int stretch) {
+    for (int wider = stretch + 1; wider <= QFont::Unstretched; ++wider) {
+        bool allFit = true;
+        for (const QAbstractButton* button : buttons) {
+            allFit = allFit && ButtonFits(*button, wider, button->width());
+        }
+        if (allFit) return wider;
+    }
+    return 0;
+}
+
 }  // namespace
 
 class DesignTest : public QObject {
@@ -85,6 +129,12 @@ private slots:
     void WindowsAreFixedSizeWithTheirTitles();
     void LabelsAreOpaqueAndThirteenPixelsHigh();
     void TheWiderFontIsCondensedToTheDesignedWidth();
+    void CondensedTextsTakeTheWidestStretchThatFits();
+    void StretchToFit_data();
+    void StretchToFit();
+    void ButtonStretchToFit_data();
+    void ButtonStretchToFit();
+    void ButtonsThatReadAsOneTakeTheNarrowestStretch();
     void ColoursResolveLikeTheDesignsSystemColours();
     void TabVisitsTheMainWindowControlsInOrder();
     void TabVisitsTheDrawingWindowControlsInOrder();
@@ -279,9 +329,15 @@ void DesignTest::WindowsAreFixedSizeWithTheirTitles() {
     QVERIFY(!(flags2 & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!form2.testAttribute(Qt::WA_QuitOnClose));
 
+    // "MS Sans Serif" when it is installed, else the fallback that stands in for it.
+    const bool designFontInstalled =
+        QFontDatabase::families().contains(QString("MS Sans Serif"), Qt::CaseInsensitive);
+    const QStringList families = designFontInstalled
+                                     ? QStringList{"MS Sans Serif", "DejaVu Sans"}
+                                     : QStringList{"DejaVu Sans"};
     for (QWidget* window : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2)}) {
         QCOMPARE(window->font().pixelSize(), 11);
-        QCOMPARE(window->font().families().value(0), QString("MS Sans Serif"));
+        QCOMPARE(window->font().families(), families);
     }
 }
 
@@ -315,6 +371,123 @@ void DesignTest::TheWiderFontIsCondensedToTheDesignedWidth() {
     }
     QCheckBox* check = windows.form2->ChkCentralizar;
     QVERIFY(check->sizeHint().width() <= check->width());
+}
+
+void DesignTest::CondensedTextsTakeTheWidestStretchThatFits() {
+    ui_test::TWindows windows;
+    for (QLabel* label : {windows.form1->Label1, windows.form1->Label2, windows.form1->Label3,
+                          windows.form1->Label4, windows.form2->Label5}) {
+        const int stretch = StretchOf(label->font());
+        QVERIFY2(stretch < QFont::Unstretched, qPrintable(label->text()));
+        for (int wider = stretch + 1; wider <= QFont::Unstretched; ++wider) {
+            QVERIFY2(!TextFits(label->font(), wider, label->text(), label->width()),
+                     qPrintable(QString("%1 fits at %2").arg(label->text()).arg(wider)));
+        }
+    }
+    QCheckBox* check = windows.form2->ChkCentralizar;
+    QCOMPARE(WiderStretchThatFits({check}, StretchOf(check->font())), 0);
+    for (ui::TRadioGroup* group : {windows.form1->RgpRatioDisplay1, windows.form1->RgpRatioDisplay2,
+                                   windows.form2->rgpAspectoImagem}) {
+        QList<QAbstractButton*> buttons;
+        for (int i = 0; i < group->Count(); ++i) buttons.append(group->Button(i));
+        const int stretch = StretchOf(group->Button(0)->font());
+        QVERIFY(stretch < QFont::Unstretched);
+        QCOMPARE(WiderStretchThatFits(buttons, stretch), 0);
+    }
+    // Items that fit as they are keep the font untouched.
+    QCOMPARE(windows.form2->rgpDestacarDisplay->Button(0)->font().stretch(),
+             int(QFont::AnyStretch));
+}
+
+void DesignTest::StretchToFit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("condensed");
+    QTest::newRow("Display 1 in its 43 pixels") << "Display 1" << 43 << true;
+    QTest::newRow("Display 1 in 60 pixels") << "Display 1" << 60 << false;
+    QTest::newRow("Diagonal em polegadas in 111") << "Diagonal em polegadas" << 111 << true;
+    QTest::newRow("Diagonal em polegadas in 125") << "Diagonal em polegadas" << 125 << true;
+    QTest::newRow("Calcular in 40") << "Calcular" << 40 << true;
+    QTest::newRow("a long text in 50") << "Nao leva em conta as perdas em monitores CRT" << 50
+                                       << true;
+    QTest::newRow("empty") << "" << 10 << false;
+    QTest::newRow("no width") << "abc" << 0 << false;
+}
+
+void DesignTest::StretchToFit() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, condensed);
+    const QFont font = ui::DesignFont();
+    const int stretch = ui::StretchToFit(font, text, width);
+    if (!condensed) {
+        QCOMPARE(stretch, int(QFont::Unstretched));
+        return;
+    }
+    QVERIFY(stretch >= 60 && stretch < QFont::Unstretched);
+    // At 60 a text that still does not fit is cut off.
+    if (stretch > 60) QVERIFY(TextFits(font, stretch, text, width));
+    QVERIFY(!TextFits(font, stretch + 1, text, width));
+}
+
+void DesignTest::ButtonStretchToFit_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("condensed");
+    QTest::newRow("radio 4:3 in 47") << "radio" << "4:3" << 47 << false;
+    QTest::newRow("radio 16:9 in 47") << "radio" << "16:9" << 47 << true;
+    QTest::newRow("radio 2.35:1 in 50") << "radio" << "2.35:1" << 50 << true;
+    QTest::newRow("radio 2.35:1 in 58") << "radio" << "2.35:1" << 58 << true;
+    QTest::newRow("radio 16:9 narrower than its indicator") << "radio" << "16:9" << 20 << true;
+    QTest::newRow("check box in 217") << "check" << "Centralizar tela menor, quando possivel"
+                                      << 217 << true;
+    QTest::newRow("check box in 300") << "check" << "Centralizar tela menor, quando possivel"
+                                      << 300 << false;
+}
+
+void DesignTest::ButtonStretchToFit() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, condensed);
+    std::unique_ptr<QAbstractButton> button;
+    if (kind == "check") {
+        button = std::make_unique<QCheckBox>(text);
+    } else {
+        button = std::make_unique<QRadioButton>(text);
+    }
+    button->setFont(ui::DesignFont());
+    const int stretch = ui::ButtonStretchToFit(*button, width);
+    if (!condensed) {
+        QCOMPARE(stretch, int(QFont::Unstretched));
+        return;
+    }
+    QVERIFY(stretch >= 60 && stretch < QFont::Unstretched);
+    if (stretch > 60) QVERIFY(ButtonFits(*button, stretch, width));
+    QVERIFY(!ButtonFits(*button, stretch + 1, width));
+
+    // Condensing the button itself gives it that stretch, and it then fits.
+    ui::CondenseButtonToFit(*button, width);
+    QCOMPARE(StretchOf(button->font()), stretch);
+    if (stretch > 60) QVERIFY(button->sizeHint().width() <= width);
+}
+
+void DesignTest::ButtonsThatReadAsOneTakeTheNarrowestStretch() {
+    QRadioButton narrow(QStringLiteral("4:3"));
+    QRadioButton wide(QStringLiteral("2.35:1"));
+    for (QRadioButton* button : {&narrow, &wide}) button->setFont(ui::DesignFont());
+    const int needed = ui::ButtonStretchToFit(wide, 50);
+    ui::CondenseButtonsToFit({&narrow, &wide}, {50, 50});
+    QCOMPARE(StretchOf(wide.font()), needed);
+    QCOMPARE(StretchOf(narrow.font()), needed);
+
+    // When every button fits, none is touched.
+    QRadioButton one(QStringLiteral("1"));
+    QRadioButton two(QStringLiteral("2"));
+    ui::CondenseButtonsToFit({&one, &two}, {43, 43});
+    QCOMPARE(one.font().stretch(), int(QFont::AnyStretch));
+    QCOMPARE(two.font().stretch(), int(QFont::AnyStretch));
 }
 
 void DesignTest::ColoursResolveLikeTheDesignsSystemColours() {
