@@ -19,6 +19,7 @@
 #include "ui/activation.h"
 #include "ui/application.h"
 #include "ui/main.h"
+#include "ui/native_title.h"
 #include "ui/radio_group.h"
 #include "ui/vcl_look.h"
 
@@ -139,7 +140,19 @@ void TForm2::FormCreate(const QString& programPath) {
 
 bool TForm2::event(QEvent* event) {
     const bool result = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate && BecomesActiveForm(this)) FormActivate();
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (BecomesActiveForm(this)) FormActivate();
+        break;
+    case QEvent::WinIdChange:
+    case QEvent::Show:
+        // The title stays empty: Qt puts the application's name in the native window's
+        // title property when it creates the window.
+        ClearNativeWindowTitle(*this);
+        break;
+    default:
+        break;
+    }
     return result;
 }
 

@@ -5,8 +5,9 @@
 #     selection, letters and points are discarded; the entries end as "29" and "42";
 #   - "Calcular" (Tab and space without a window manager, a mouse click on the button under
 #     openbox);
-#   - the drawing window: shown, with the focus, its frame 935 x 605 directly below the main
-#     window's, and its pixels as the default run draws them (drawing_window_check).
+#   - the drawing window: shown, with the focus and no title, its frame 935 x 605 directly
+#     below the main window's, and its pixels as the default run draws them
+#     (drawing_window_check).
 #
 #   default_run.sh ORVALEN CHECKER WM OUTPUT_FOLDER
 #
@@ -177,6 +178,20 @@ wait_until "$timeout_s" form2_shown || { cat "$work/orvalen.log"; give_up "the d
 echo "main window $main, drawing window $form2"
 
 wait_until "$timeout_s" focus_is "$form2" || fail "the drawing window does not receive the focus"
+
+# The drawing window has no title: _NET_WM_NAME empty or absent (Qt would put the program's
+# name there), WM_NAME empty. xprop prints "NAME(TYPE) = " for an empty text and
+# "NAME:  not found." for an absent property.
+net_wm_name=$(xprop -id "$form2" _NET_WM_NAME)
+case $net_wm_name in
+"_NET_WM_NAME(UTF8_STRING) = " | "_NET_WM_NAME:  not found.") ;;
+*) fail "drawing window title: $net_wm_name" ;;
+esac
+wm_name=$(xprop -id "$form2" WM_NAME)
+case $wm_name in
+"WM_NAME(STRING) = " | "WM_NAME(COMPOUND_TEXT) = " | "WM_NAME(UTF8_STRING) = ") ;;
+*) fail "drawing window WM_NAME: $wm_name" ;;
+esac
 
 # Directly below the main window's frame, left edges aligned; outer size 935 x 605.
 set -- $(frame_geometry "$main")
