@@ -141,17 +141,17 @@ void TForm2::FormCreate(const QString& programPath) {
 bool TForm2::event(QEvent* event) {
     const bool result = QWidget::event(event);
     switch (event->type()) {
-    case QEvent::WindowActivate:
-        if (BecomesActiveForm(this)) FormActivate();
-        break;
-    case QEvent::WinIdChange:
-    case QEvent::Show:
-        // The title stays empty: Qt puts the application's name in the native window's
-        // title property when it creates the window.
-        ClearNativeWindowTitle(*this);
-        break;
-    default:
-        break;
+        case QEvent::WindowActivate:
+            if (BecomesActiveForm(this)) FormActivate();
+            break;
+        case QEvent::WinIdChange:
+        case QEvent::Show:
+            // The title stays empty: Qt puts the application's name in the native window's
+            // title property when it creates the window.
+            ClearNativeWindowTitle(*this);
+            break;
+        default:
+            break;
     }
     return result;
 }
