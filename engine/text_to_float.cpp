@@ -70,24 +70,32 @@ bool TextToFloat(std::string_view text, char decimalSeparator, long double& valu
     }
 
     // The digits are accumulated as a whole number; each step rounds to the extended format,
-    // which is exact up to 19 digits.
+    // which is exact up to 19 digits. Zeros are only counted until a later digit needs them, so
+    // that trailing zeros ("1,000...") cannot overflow the accumulation: those of the whole
+    // part become part of the scale, those after the separator change nothing.
     long double digits = 0;
+    long pendingWholeZeros = 0;
+    long pendingFractionZeros = 0;
     long scale = 0;  // power of ten to apply to the digits
     bool mantissaSeen = false;
-    while (i < n && IsDigit(text[i])) {
-        digits = digits * 10 + (text[i] - '0');
-        mantissaSeen = true;
-        ++i;
-    }
-    if (i < n && text[i] == decimalSeparator) {
-        mantissaSeen = true;
-        ++i;
-        while (i < n && IsDigit(text[i])) {
+    bool separatorSeen = false;
+    for (; i < n; ++i) {
+        if (text[i] == '0') {
+            ++(separatorSeen ? pendingFractionZeros : pendingWholeZeros);
+        } else if (IsDigit(text[i])) {
+            for (long z = pendingWholeZeros + pendingFractionZeros; z > 0; --z) digits *= 10;
+            scale = SaturatingAdd(scale, -pendingFractionZeros);
+            pendingWholeZeros = pendingFractionZeros = 0;
             digits = digits * 10 + (text[i] - '0');
-            scale = SaturatingAdd(scale, -1);
-            ++i;
+            if (separatorSeen) scale = SaturatingAdd(scale, -1);
+        } else if (text[i] == decimalSeparator && !separatorSeen) {
+            separatorSeen = true;
+        } else {
+            break;
         }
+        mantissaSeen = true;
     }
+    scale = SaturatingAdd(scale, pendingWholeZeros);
     if (!mantissaSeen) return false;
 
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {

@@ -88,6 +88,14 @@ TEST(TextToFloat, AcceptsLongEntriesThatStayInRange) {
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(engine::TextToFloat("0," + std::string(9997, '0') + "1", ',', value));
     EXPECT_EQ(value, 0);
+    // Trailing zeros scale the digits instead of overflowing their accumulation.
+    EXPECT_TRUE(engine::TextToFloat("1," + std::string(9990, '0'), ',', value));
+    EXPECT_EQ(value, 1);
+    EXPECT_TRUE(engine::TextToFloat("25" + std::string(6000, '0') + "E-6000", ',', value));
+    EXPECT_EQ(value, 25);
+    EXPECT_TRUE(engine::TextToFloat("1," + std::string(200000, '0'), ',', value));
+    EXPECT_EQ(value, 1);
+    EXPECT_FALSE(engine::TextToFloat("1" + std::string(4933, '0'), ',', value));
 }
 
 TEST(StrToFloat, NamesTheEntryInItsMessage) {
