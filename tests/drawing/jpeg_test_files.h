@@ -3,8 +3,13 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "drawing/picture.h"
+#include "drawing/picture_error.h"
 
 // Small picture files the picture tests write for themselves.
 namespace testfiles {
@@ -58,5 +63,33 @@ void WriteFile(const std::string& path, const QByteArray& bytes);
 
 // Whether a decoded colour is within a few levels of the expected one (JPEG is lossy).
 bool NearColor(QRgb actual, const QColor& expected, int tolerance = 8);
+
+
+// The message of the PictureError the call throws, or "(no error)".
+inline std::string ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const drawing::PictureError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+inline std::string JpegError(int code) { return "JPEG error #" + std::to_string(code); }
+
+// Collects what the pictures report while it lives.
+class TRecordedErrors {
+public:
+    TRecordedErrors() {
+        m_previous = drawing::SetPictureErrorHook(
+            [this](const std::string& message) { m_messages.push_back(message); });
+    }
+    ~TRecordedErrors() { drawing::SetPictureErrorHook(std::move(m_previous)); }
+    const std::vector<std::string>& Messages() const { return m_messages; }
+
+private:
+    drawing::TPictureErrorHook m_previous;
+    std::vector<std::string> m_messages;
+};
 
 }  // namespace testfiles

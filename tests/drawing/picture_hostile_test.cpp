@@ -29,6 +29,9 @@
 
 namespace {
 
+using testfiles::JpegError;
+using testfiles::TRecordedErrors;
+
 using testfiles::TJpegColor;
 
 // A refusal must not cost memory: a file read whole or a frame allocated at its declared size
@@ -49,23 +52,6 @@ std::string WithPath(std::string text, const std::string& path) {
     if (at != std::string::npos) text.replace(at, std::string(kPathPlaceholder).size(), path);
     return text;
 }
-
-std::string JpegError(int code) { return "JPEG error #" + std::to_string(code); }
-
-// Collects what the pictures report while it lives.
-class TRecordedErrors {
-public:
-    TRecordedErrors() {
-        m_previous = drawing::SetPictureErrorHook(
-            [this](const std::string& message) { m_messages.push_back(message); });
-    }
-    ~TRecordedErrors() { drawing::SetPictureErrorHook(std::move(m_previous)); }
-    const std::vector<std::string>& Messages() const { return m_messages; }
-
-private:
-    drawing::TPictureErrorHook m_previous;
-    std::vector<std::string> m_messages;
-};
 
 // --- Fixtures ------------------------------------------------------------------------------
 

@@ -23,37 +23,14 @@
 
 namespace {
 
+using testfiles::ErrorOf;
+using testfiles::JpegError;
+using testfiles::TRecordedErrors;
+
 using drawing::TPicture;
 using drawing::TPictureKind;
 using testfiles::TJpegColor;
 using testfiles::TJpegFixture;
-
-// The message of the PictureError the call throws, or "(no error)".
-std::string ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const drawing::PictureError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
-
-std::string JpegError(int code) { return "JPEG error #" + std::to_string(code); }
-
-// Collects what the pictures report while it lives.
-class TRecordedErrors {
-public:
-    TRecordedErrors() {
-        m_previous = drawing::SetPictureErrorHook(
-            [this](const std::string& message) { m_messages.push_back(message); });
-    }
-    ~TRecordedErrors() { drawing::SetPictureErrorHook(std::move(m_previous)); }
-    const std::vector<std::string>& Messages() const { return m_messages; }
-
-private:
-    drawing::TPictureErrorHook m_previous;
-    std::vector<std::string> m_messages;
-};
 
 // A progressive file whose second scan asks for coefficients 0..255: libjpeg only finds out
 // when it reaches that scan, in the compressed data.

@@ -21,19 +21,12 @@
 
 namespace {
 
+using testfiles::ErrorOf;
+
 using drawing::TBounds;
 using drawing::TDrawingModel;
 using drawing::TPictureKind;
 using drawing::TSamplePictureState;
-
-std::string ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const drawing::PictureError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 // Bounds as text, "W x H at L, T", so that a mismatch reads like the layout it describes.
 std::string BoundsOf(const TBounds& b) {
