@@ -3,7 +3,7 @@
 # those already present. Uses sudo when not run as root.
 set -eu
 
-packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libgtest-dev libxcb1-dev
+packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libfontconfig-dev libgtest-dev libxcb1-dev
 libbenchmark-dev fonts-dejavu-core xvfb xdotool openbox x11-utils clang libclang-rt-14-dev"
 
 missing=""

@@ -5,10 +5,14 @@
 
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/font_preload.h"
 #include "ui/main.h"
 
 int main(int argc, char** argv) {
+    // The font configuration loads while the application connects to the display.
+    ui::TFontConfigurationPreload fonts;
     ui::TApplication application(argc, argv);
+    fonts.Wait();
 
     // Created first, the main window is the application's main window; closing it ends the
     // program even while the drawing window is visible.

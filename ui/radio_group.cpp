@@ -1,6 +1,8 @@
 #include "ui/radio_group.h"
 
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "ui/vcl_look.h"
 
@@ -13,6 +15,16 @@ namespace {
 constexpr int kButtonsLeft = 8;
 constexpr int kFrameWidth = 10;
 constexpr int kCaptionAllowance = 5;
+// The caption starts this far from the frame's left edge.
+constexpr int kCaptionLeft = 8;
+
+// A 1-pixel frame just inside `bounds`, as a brush-framed rectangle covers it.
+void FrameRect(QPainter& painter, const QRect& bounds, const QColor& color) {
+    if (bounds.width() <= 0 || bounds.height() <= 0) return;
+    painter.setPen(QPen(color, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(bounds.adjusted(0, 0, -1, -1));
+}
 
 }  // namespace
 
@@ -63,6 +75,27 @@ void TRadioGroup::UpdateTabStop() {
     for (int i = 0; i < m_buttons.size(); ++i) {
         m_buttons.at(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
+}
+
+void TRadioGroup::paintEvent(QPaintEvent*) {
+    // An etched frame whose top edge runs through the middle of the caption line: a
+    // highlight rectangle with a shadow rectangle one pixel up and left over it. Drawn here
+    // rather than by the style, whose group frame is a picture it first has to load.
+    QPainter painter(this);
+    const int textHeight = fontMetrics().height();
+    QRect frame(0, textHeight / 2 - 1, width(), height() - (textHeight / 2 - 1));
+    FrameRect(painter, frame.adjusted(1, 1, 0, 0), palette().color(QPalette::Light));
+    FrameRect(painter, frame.adjusted(0, 0, -1, -1), palette().color(QPalette::Dark));
+    if (title().isEmpty()) return;
+    // The caption is opaque: it hides the frame behind it. One too wide for the frame is
+    // condensed, as the designed labels are.
+    painter.setFont(FontToFit(font(), title(), width() - 2 * kCaptionLeft));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    const QRect caption(kCaptionLeft, 0, painter.fontMetrics().horizontalAdvance(title()),
+                        textHeight);
+    painter.fillRect(caption, palette().brush(backgroundRole()));
+    style()->drawItemText(&painter, caption, flags, palette(), isEnabled(), title(),
+                          foregroundRole());
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {

@@ -18,7 +18,7 @@ QRect RadioButtonBounds(int groupWidth, int groupHeight, int textHeight, int col
                         int index);
 
 // A radio group: a frame with an optional caption and one radio button per item, arranged in
-// columns. Click() is emitted when the user changes the selection, never when the selected
+// columns. The frame is VCL's etched one, drawn by the group itself. Click() is emitted when the user changes the selection, never when the selected
 // item is clicked again and never for SetItemIndex.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
@@ -38,6 +38,7 @@ signals:
     void Click();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

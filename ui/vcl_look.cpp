@@ -124,6 +124,11 @@ int ButtonStretchToFit(const QAbstractButton& button, int width) {
     });
 }
 
+QFont FontToFit(const QFont& font, const QString& text, int availableWidth) {
+    const int stretch = StretchToFit(font, text, availableWidth);
+    return stretch == StretchOf(font) ? font : WithStretch(font, stretch);
+}
+
 void CondenseToFit(QWidget& control, const QString& text, int availableWidth) {
     const int stretch = StretchToFit(control.font(), text, availableWidth);
     if (stretch != StretchOf(control.font())) control.setFont(WithStretch(control.font(), stretch));

@@ -43,6 +43,8 @@ QColor ResolveColor(drawing::TColor color, const QPalette& palette);
 // cut off: the widest stretch, below the font's own, at which it fits (never below 60; a text
 // that needs less is cut off at 60). A text that fits keeps the font as it is.
 int StretchToFit(const QFont& font, const QString& text, int availableWidth);
+// The font at that stretch (the font itself when the text fits).
+QFont FontToFit(const QFont& font, const QString& text, int availableWidth);
 void CondenseToFit(QWidget& control, const QString& text, int availableWidth);
 
 // The same for a check box or radio button, whose size hint also counts the indicator.

@@ -135,6 +135,7 @@ private slots:
     void ButtonStretchToFit_data();
     void ButtonStretchToFit();
     void ButtonsThatReadAsOneTakeTheNarrowestStretch();
+    void RadioGroupsDrawAnEtchedFrameBehindTheirCaption();
     void ColoursResolveLikeTheDesignsSystemColours();
     void TabVisitsTheMainWindowControlsInOrder();
     void TabVisitsTheDrawingWindowControlsInOrder();
@@ -488,6 +489,52 @@ void DesignTest::ButtonsThatReadAsOneTakeTheNarrowestStretch() {
     ui::CondenseButtonsToFit({&one, &two}, {43, 43});
     QCOMPARE(one.font().stretch(), int(QFont::AnyStretch));
     QCOMPARE(two.font().stretch(), int(QFont::AnyStretch));
+}
+
+void DesignTest::RadioGroupsDrawAnEtchedFrameBehindTheirCaption() {
+    ui_test::TWindows windows;
+    for (auto [name, group] : {std::pair{"RgpRatioDisplay1", windows.form1->RgpRatioDisplay1},
+                               std::pair{"rgpDestacarDisplay", windows.form2->rgpDestacarDisplay}}) {
+        // The buttons are not part of the frame.
+        for (int i = 0; i < group->Count(); ++i) group->Button(i)->hide();
+        const QImage image = group->grab().toImage();
+        const QPalette palette = group->palette();
+        const QRgb shadow = palette.color(QPalette::Dark).rgb();
+        const QRgb light = palette.color(QPalette::Light).rgb();
+        const QRgb face = palette.color(QPalette::Window).rgb();
+        const int w = group->width(), h = group->height();
+        // The top edge runs through the middle of the 13-pixel caption line, at 5.
+        const int top = 13 / 2 - 1;
+        const struct {
+            QPoint Point;
+            QRgb Colour;
+        } pixels[] = {
+            {{0, top}, shadow},     {{0, h - 2}, shadow},        {{w - 2, top}, shadow},
+            {{w - 2, h - 2}, shadow}, {{1, top + 1}, light},     {{w - 1, top + 1}, light},
+            {{1, h - 1}, light},    {{w - 1, h - 1}, light},     {{2, top + 2}, face},
+            {{w - 4, top - 1}, face}, {{w / 2, h / 2}, face},
+        };
+        for (const auto& [point, colour] : pixels) {
+            QVERIFY2(image.pixel(point) == colour,
+                     qPrintable(QStringLiteral("%1 at %2, %3")
+                                    .arg(QLatin1String(name))
+                                    .arg(point.x())
+                                    .arg(point.y())));
+        }
+        // A caption covers the top edge from 8 on; without one the edge runs through.
+        const bool captioned = !group->title().isEmpty();
+        int edgePixels = 0;
+        for (int x = 8; x < 28; ++x) edgePixels += image.pixel(x, top) == shadow ? 1 : 0;
+        QCOMPARE(edgePixels, captioned ? 0 : 20);
+        QCOMPARE(image.pixel(7, top), shadow);
+    }
+    // The caption is condensed to leave the frame's right part free.
+    ui::TRadioGroup* group = windows.form2->rgpDestacarDisplay;
+    group->Button(0)->hide();
+    group->Button(1)->hide();
+    const QImage image = group->grab().toImage();
+    const QRgb shadow = group->palette().color(QPalette::Dark).rgb();
+    QCOMPARE(image.pixel(group->width() - 8, 13 / 2 - 1), shadow);
 }
 
 void DesignTest::ColoursResolveLikeTheDesignsSystemColours() {
