@@ -1,7 +1,8 @@
 #!/bin/sh
 # The program's figures, printed and never judged:
-#   1. start-up: the program against a bare Qt window, launched in turn on an X server of
-#      their own (Xvfb, no window manager), until the main window is mapped and painted;
+#   1. start-up: the program against a bare Qt window and a window with one label, launched
+#      in turn on an X server of their own (Xvfb, no window manager), until the main window
+#      is mapped and painted;
 #   2. one comparison run from the "Calcular" click until every element is updated, on the
 #      offscreen platform (Google Benchmark, medians over repetitions);
 #   3. peak resident memory after a thousand runs against after one run.
@@ -18,7 +19,7 @@ repetitions=${ORVALEN_REPETITIONS:-15}
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" \
-    --target orvalen bare_window startup_bench comparison_run_bench run_memory_test >/dev/null
+    --target orvalen bare_window one_label_window startup_bench comparison_run_bench run_memory_test >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvalen-bench.XXXXXX")
 xvfb_pid=""
@@ -53,8 +54,9 @@ if command -v Xvfb >/dev/null 2>&1; then
         (cd "$work/app" &&
             DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb \
                 "$build/bench/ui/startup_bench" -n "$launches" ./orvalen \
-                "$build/bench/ui/bare_window") | tee "$work/startup.txt" || true
-        startup=$(grep -E '^  (orvalen|bare_window|ratio)' "$work/startup.txt" | sed 's/^  /  /')
+                "$build/bench/ui/bare_window" "$build/bench/ui/one_label_window") |
+            tee "$work/startup.txt" || true
+        startup=$(grep -E '^  (orvalen|bare_window|one_label_window|ratio)' "$work/startup.txt")
     else
         cat "$work/xvfb.log"
     fi

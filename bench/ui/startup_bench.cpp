@@ -3,7 +3,10 @@
 // window is mapped, and until that window shows its first painted pixels. Prints both
 // programs' medians and their ratio. Figures only: nothing is asserted.
 //
-//   startup_bench [-n LAUNCHES] PROGRAM YARDSTICK
+//   startup_bench [-n LAUNCHES] PROGRAM YARDSTICK [OTHER ...]
+//
+// Every program is measured in every round, in an order that rotates from round to round;
+// the ratios are each program's painted median over the yardstick's.
 //
 // Needs $DISPLAY on a server with no window manager and a black root window (Xvfb -br): a
 // window counts as painted once its client pixel at 2,2 is no longer black. Qt gives its
@@ -221,33 +224,37 @@ int main(int argc, char** argv) {
         launches = std::max(1, std::atoi(argv[2]));
         first = 3;
     }
-    if (argc - first != 2) {
-        std::fprintf(stderr, "usage: startup_bench [-n LAUNCHES] PROGRAM YARDSTICK\n");
+    if (argc - first < 2) {
+        std::fprintf(stderr, "usage: startup_bench [-n LAUNCHES] PROGRAM YARDSTICK [OTHER ...]\n");
         return 2;
     }
-    const char* programs[2] = {argv[first], argv[first + 1]};
+    const std::vector<const char*> programs(argv + first, argv + argc);
+    const std::size_t count = programs.size();
     TServer server;
     if (!server.Ok()) {
         std::fprintf(stderr, "startup_bench: cannot use the X server on $DISPLAY\n");
         return 2;
     }
 
-    // One unmeasured launch each, so that both start from warm file caches.
+    // One unmeasured launch each, so that all start from warm file caches.
     for (const char* program : programs) Launch(server, program);
 
-    TFigures figures[2];
+    std::vector<TFigures> figures(count);
     for (int i = 0; i < launches; ++i) {
-        // Alternating which goes first spreads any drift of the machine over both.
-        const int a = i % 2, b = 1 - a;
-        figures[a].Add(Launch(server, programs[a]));
-        figures[b].Add(Launch(server, programs[b]));
+        // Rotating which goes first spreads any drift of the machine over all of them.
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t p = (i + k) % count;
+            figures[p].Add(Launch(server, programs[p]));
+        }
     }
 
     std::printf("start-up, %d launches each (median ms: window mapped, window painted)\n",
                 launches);
-    double painted[2];
-    for (int p = 0; p < 2; ++p) {
+    std::vector<double> painted(count);
+    int failed = 0;
+    for (std::size_t p = 0; p < count; ++p) {
         painted[p] = Median(figures[p].Painted);
+        failed += figures[p].Failed;
         const auto [low, high] =
             std::minmax_element(figures[p].Painted.begin(), figures[p].Painted.end());
         std::printf("  %-16s mapped %7.1f  painted %7.1f  (painted min %.1f, max %.1f%s)\n",
@@ -255,9 +262,13 @@ int main(int argc, char** argv) {
                     figures[p].Painted.empty() ? 0 : *low, figures[p].Painted.empty() ? 0 : *high,
                     figures[p].Failed ? ", some launches failed" : "");
     }
-    if (painted[1] > 0) {
-        std::printf("  ratio %s / %s (painted medians): %.2f\n", BaseName(programs[0]).c_str(),
-                    BaseName(programs[1]).c_str(), painted[0] / painted[1]);
+    constexpr std::size_t kYardstick = 1;
+    if (painted[kYardstick] > 0) {
+        for (std::size_t p = 0; p < count; ++p) {
+            if (p == kYardstick) continue;
+            std::printf("  ratio %s / %s (painted medians): %.2f\n", BaseName(programs[p]).c_str(),
+                        BaseName(programs[kYardstick]).c_str(), painted[p] / painted[kYardstick]);
+        }
     }
-    return figures[0].Failed + figures[1].Failed > 0 ? 1 : 0;
+    return failed > 0 ? 1 : 0;
 }

@@ -1,0 +1,21 @@
+// A second yardstick for the program's start-up: the bare window with one label in the
+// design's font, the least a window that shows any text has to do. Its launch pays for the
+// font database, a font engine and the first glyphs, which the bare window never needs.
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+#include "ui/vcl_look.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("One label"));
+    window.setFixedSize(596, 174);
+    window.setFont(ui::DesignFont());
+    QLabel label(QStringLiteral("Diagonal em polegadas"), &window);
+    label.setGeometry(16, 8, 111, 13);
+    window.show();
+    return application.exec();
+}
