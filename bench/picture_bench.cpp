@@ -10,10 +10,9 @@
 #include <cstdlib>
 #include <random>
 #include <vector>
-// jpeglib.h uses size_t and FILE without including their headers.
-#include <jpeglib.h>
 
 #include "drawing/picture.h"
+#include "tests/support/jpeg_writer.h"
 
 namespace {
 
@@ -27,44 +26,26 @@ constexpr int kPhotoQuality = 85;
 // Smooth colour fields with some grain, so that the compressed data is about as dense as a
 // photograph's (a flat picture would decode unrealistically fast).
 QByteArray MakePhoto() {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = kPhotoWidth;
-    cinfo.image_height = kPhotoHeight;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, kPhotoQuality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
+    test_support::TJpegWriter writer(kPhotoWidth, kPhotoHeight, 3, JCS_RGB);
+    jpeg_set_quality(&writer.Info(), kPhotoQuality, TRUE);
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> grain(-12, 12);
-    std::vector<unsigned char> row(kPhotoWidth * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const double y = cinfo.next_scanline;
+    const std::vector<unsigned char> jpeg = writer.Finish([&](int row, JSAMPLE* samples) {
+        const double y = row;
         for (int x = 0; x < kPhotoWidth; ++x) {
             const double base[3] = {128 + 100 * std::sin(x / 300.0) * std::cos(y / 410.0),
                                     128 + 90 * std::sin((x + y) / 520.0),
                                     128 + 80 * std::cos(x / 170.0 - y / 230.0)};
             for (int c = 0; c < 3; ++c) {
                 const int value = static_cast<int>(base[c]) + grain(random);
-                row[x * 3 + c] = static_cast<unsigned char>(value < 0     ? 0
-                                                            : value > 255 ? 255
-                                                                          : value);
+                samples[x * 3 + c] = static_cast<JSAMPLE>(value < 0     ? 0
+                                                          : value > 255 ? 255
+                                                                        : value);
             }
         }
-        JSAMPROW pointer = row.data();
-        jpeg_write_scanlines(&cinfo, &pointer, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
-    std::free(buffer);
-    return bytes;
+    });
+    return QByteArray(reinterpret_cast<const char*>(jpeg.data()),
+                      static_cast<qsizetype>(jpeg.size()));
 }
 
 const QByteArray& Photo() {

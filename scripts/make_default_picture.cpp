@@ -12,10 +12,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
-// jpeglib.h uses size_t and FILE without including their headers.
-#include <jpeglib.h>
+
+#include "tests/support/jpeg_writer.h"
 
 namespace {
 
@@ -87,38 +88,20 @@ TCanvas DrawTestCard() {
 // Compresses the canvas; with padding > 0 a COM segment of that many bytes follows the JFIF
 // header. Errors end the program (libjpeg's default error exit).
 std::vector<unsigned char> Compress(const TCanvas& canvas, int quality, unsigned int padding) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = kWidth;
-    cinfo.image_height = kHeight;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);  // baseline, YCbCr 4:2:0
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    cinfo.optimize_coding = TRUE;
-    jpeg_start_compress(&cinfo, TRUE);
+    test_support::TJpegWriter writer(kWidth, kHeight, 3, JCS_RGB);  // baseline, YCbCr 4:2:0
+    jpeg_set_quality(&writer.Info(), quality, TRUE);
+    writer.Info().optimize_coding = TRUE;
+    writer.Start();
     if (padding > 0) {
         std::vector<unsigned char> comment(padding, ' ');
         for (std::size_t i = 0; i < sizeof kComment - 1 && i < comment.size(); ++i) {
             comment[i] = static_cast<unsigned char>(kComment[i]);
         }
-        jpeg_write_marker(&cinfo, JPEG_COM, comment.data(), padding);
+        jpeg_write_marker(&writer.Info(), JPEG_COM, comment.data(), padding);
     }
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row =
-            const_cast<unsigned char*>(canvas.Row(static_cast<int>(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<unsigned char> bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    return writer.Finish([&canvas](int y, JSAMPLE* row) {
+        std::memcpy(row, canvas.Row(y), static_cast<std::size_t>(kWidth) * 3);
+    });
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 // jpeglib.h uses size_t and FILE without including their headers.
 #include <jpeglib.h>
+
+#include "tests/support/jpeg_writer.h"
 
 namespace testfiles {
 namespace {
@@ -58,53 +61,31 @@ qsizetype FrameMarker(const QByteArray& jpeg) {
 }  // namespace
 
 QByteArray MakeJpeg(const TJpegFixture& fixture) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(fixture.width);
-    cinfo.image_height = static_cast<JDIMENSION>(fixture.height);
-    switch (fixture.color) {
-        case TJpegColor::Ycc:
-            cinfo.input_components = 3;
-            cinfo.in_color_space = JCS_RGB;
-            break;
-        case TJpegColor::Gray:
-            cinfo.input_components = 1;
-            cinfo.in_color_space = JCS_GRAYSCALE;
-            break;
-        default:
-            cinfo.input_components = 4;
-            cinfo.in_color_space = JCS_CMYK;
-            break;
-    }
-    jpeg_set_defaults(&cinfo);
+    const auto [components, colorSpace] = [&fixture]() -> std::pair<int, J_COLOR_SPACE> {
+        switch (fixture.color) {
+            case TJpegColor::Ycc:
+                return {3, JCS_RGB};
+            case TJpegColor::Gray:
+                return {1, JCS_GRAYSCALE};
+            default:
+                return {4, JCS_CMYK};
+        }
+    }();
+    test_support::TJpegWriter writer(fixture.width, fixture.height, components, colorSpace);
+    jpeg_compress_struct& cinfo = writer.Info();
     if (fixture.color == TJpegColor::Ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
     if (fixture.color == TJpegColor::Cmyk) cinfo.write_Adobe_marker = FALSE;
     jpeg_set_quality(&cinfo, fixture.quality, TRUE);
     if (fixture.progressive) jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
 
     std::mt19937 random(12345);
-    std::vector<unsigned char> row(static_cast<std::size_t>(fixture.width) *
-                                   cinfo.input_components);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = static_cast<int>(cinfo.next_scanline);
+    const std::vector<unsigned char> jpeg = writer.Finish([&](int y, JSAMPLE* row) {
         for (int x = 0; x < fixture.width; ++x) {
-            Pixel(fixture, x, y, random,
-                  &row[static_cast<std::size_t>(x) * cinfo.input_components]);
+            Pixel(fixture, x, y, random, &row[static_cast<std::size_t>(x) * components]);
         }
-        JSAMPROW rowPointer = row.data();
-        jpeg_write_scanlines(&cinfo, &rowPointer, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
-    std::free(buffer);
-    return bytes;
+    });
+    return QByteArray(reinterpret_cast<const char*>(jpeg.data()),
+                      static_cast<qsizetype>(jpeg.size()));
 }
 
 std::vector<qsizetype> ScanOffsets(const QByteArray& jpeg) {

@@ -12,8 +12,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
-// jpeglib.h uses size_t and FILE without including their headers.
-#include <jpeglib.h>
+
+#include "tests/support/jpeg_writer.h"
 
 namespace {
 
@@ -56,18 +56,9 @@ int ComponentsOf(J_COLOR_SPACE space) {
 }
 
 bool MakeJpeg(const TJpegOptions& options, TBytes& out) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr error{};
-    cinfo.err = jpeg_std_error(&error);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(options.width);
-    cinfo.image_height = static_cast<JDIMENSION>(options.height);
-    cinfo.input_components = ComponentsOf(options.input);
-    cinfo.in_color_space = options.input;
-    jpeg_set_defaults(&cinfo);
+    const int components = ComponentsOf(options.input);
+    test_support::TJpegWriter writer(options.width, options.height, components, options.input);
+    jpeg_compress_struct& cinfo = writer.Info();
     if (options.stored != JCS_UNKNOWN) jpeg_set_colorspace(&cinfo, options.stored);
     jpeg_set_quality(&cinfo, options.quality, TRUE);
     cinfo.comp_info[0].h_samp_factor = options.lumaSampling;
@@ -76,24 +67,14 @@ bool MakeJpeg(const TJpegOptions& options, TBytes& out) {
     cinfo.restart_interval = options.restartInterval;
     cinfo.arith_code = options.arithmetic ? TRUE : FALSE;
     if (options.progressive) jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-
-    const int components = cinfo.input_components;
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(options.width * components));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = static_cast<int>(cinfo.next_scanline);
+    const std::vector<unsigned char> jpeg = writer.Finish([&](int y, JSAMPLE* row) {
         for (int x = 0; x < options.width; ++x) {
             for (int c = 0; c < components; ++c) {
                 row[static_cast<std::size_t>(x * components + c)] = Sample(x, y, c);
             }
         }
-        JSAMPROW rowPointer = row.data();
-        jpeg_write_scanlines(&cinfo, &rowPointer, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    out.assign(buffer, buffer + size);
-    std::free(buffer);
+    });
+    out.assign(jpeg.begin(), jpeg.end());
     return true;
 }
 
