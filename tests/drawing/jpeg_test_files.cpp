@@ -150,6 +150,33 @@ QByteArray MakeQtImageFile(const QImage& image, const char* format) {
     return bytes;
 }
 
+QByteArray MakeIcon(const std::vector<QImage>& images, const std::vector<int>& entries) {
+    // Joined from one-image icons Qt writes: a 6-byte header ending in the 16-bit count, a
+    // 16-byte directory entry whose last four bytes are the data's offset, then the data.
+    constexpr qsizetype kHeader = 6;
+    constexpr qsizetype kEntry = 16;
+    std::vector<QByteArray> files;
+    for (const QImage& image : images) files.push_back(MakeQtImageFile(image, "ico"));
+    std::vector<quint32> dataAt;
+    quint32 at = static_cast<quint32>(kHeader + kEntry * static_cast<qsizetype>(entries.size()));
+    QByteArray data;
+    for (const QByteArray& file : files) {
+        dataAt.push_back(at + static_cast<quint32>(data.size()));
+        data += file.mid(kHeader + kEntry);
+    }
+    const auto count = static_cast<quint16>(entries.size());
+    QByteArray ico = files.at(0).left(kHeader - 2);
+    ico += static_cast<char>(count & 0xFF);
+    ico += static_cast<char>(count >> 8);
+    for (const int image : entries) {
+        QByteArray entry = files.at(static_cast<std::size_t>(image)).mid(kHeader, kEntry);
+        const quint32 offset = dataAt.at(static_cast<std::size_t>(image));
+        for (int i = 0; i < 4; ++i) entry[12 + i] = static_cast<char>((offset >> (8 * i)) & 0xFF);
+        ico += entry;
+    }
+    return ico + data;
+}
+
 void WriteFile(const std::string& path, const QByteArray& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.constData(), bytes.size());

@@ -57,6 +57,10 @@ QByteArray WithFrameByte(const QByteArray& jpeg, int offsetFromMarker, unsigned 
 // A bitmap or icon file written by Qt.
 QByteArray MakeQtImageFile(const QImage& image, const char* format);
 
+// One icon file of several images: its directory lists entries[i], an index into images, in
+// that order (an image may be listed many times), and each image's data is stored once.
+QByteArray MakeIcon(const std::vector<QImage>& images, const std::vector<int>& entries);
+
 QImage QuadrantImage(int width, int height);
 
 void WriteFile(const std::string& path, const QByteArray& bytes);

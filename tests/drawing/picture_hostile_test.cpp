@@ -291,24 +291,9 @@ QByteArray IconWithRepeatedEntries(int copies) {
     small.fill(Qt::red);
     QImage large(32, 32, QImage::Format_RGB32);
     large.fill(Qt::blue);
-    // A one-image .ico: a 6-byte header ending in the count, a 16-byte entry whose last four
-    // bytes are the data's offset, then the data.
-    const QByteArray a = testfiles::MakeQtImageFile(small, "ico");
-    const QByteArray b = testfiles::MakeQtImageFile(large, "ico");
-    const auto entry = [](const QByteArray& file, quint32 offset) {
-        QByteArray bytes = file.mid(6, 16);
-        for (int i = 0; i < 4; ++i) bytes[12 + i] = static_cast<char>((offset >> (8 * i)) & 0xFF);
-        return bytes;
-    };
-    const int count = copies + 1;
-    const quint32 smallAt = 6 + 16 * static_cast<quint32>(count);
-    const quint32 largeAt = smallAt + static_cast<quint32>(a.size() - 22);
-    QByteArray ico = a.left(4);
-    ico += static_cast<char>(count & 0xFF);
-    ico += static_cast<char>(count >> 8);
-    for (int i = 0; i < copies; ++i) ico += entry(a, smallAt);
-    ico += entry(b, largeAt);
-    return ico + a.mid(22) + b.mid(22);
+    std::vector<int> entries(static_cast<std::size_t>(copies), 0);
+    entries.push_back(1);
+    return testfiles::MakeIcon({small, large}, entries);
 }
 
 // Every image an icon lists is decoded in full, so a directory of thousands of entries that

@@ -546,24 +546,12 @@ TEST_F(PictureFileTest, ABitmapBeyondTheAllocationLimitIsRefused) {
 }
 
 TEST_F(PictureFileTest, AnIconKeepsItsLargestImage) {
-    // One .ico with a 16 x 16 red and a 32 x 32 blue image, joined from two files Qt wrote:
-    // a 6-byte header with the count, a 16-byte entry per image (offset at 12), then the data.
+    // One .ico with a 16 x 16 red and a 32 x 32 blue image.
     QImage small(16, 16, QImage::Format_RGB32);
     small.fill(Qt::red);
     QImage large(32, 32, QImage::Format_RGB32);
     large.fill(Qt::blue);
-    const QByteArray a = testfiles::MakeQtImageFile(small, "ico");
-    const QByteArray b = testfiles::MakeQtImageFile(large, "ico");
-    QByteArray entryA = a.mid(6, 16), entryB = b.mid(6, 16);
-    const auto setOffset = [](QByteArray& entry, quint32 offset) {
-        for (int i = 0; i < 4; ++i) entry[12 + i] = static_cast<char>((offset >> (8 * i)) & 0xFF);
-    };
-    const quint32 dataA = 6 + 2 * 16;
-    setOffset(entryA, dataA);
-    setOffset(entryB, dataA + static_cast<quint32>(a.size() - 22));
-    QByteArray ico = a.left(4);
-    ico += QByteArray("\x02\x00", 2);
-    ico += entryA + entryB + a.mid(22) + b.mid(22);
+    const QByteArray ico = testfiles::MakeIcon({small, large}, {0, 1});
 
     const TPicture picture = drawing::LoadPictureFile(Write("sizes.ico", ico));
     EXPECT_EQ(QSize(picture.Width(), picture.Height()), QSize(32, 32));
