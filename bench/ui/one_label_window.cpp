@@ -1,15 +1,19 @@
 // A second yardstick for the program's start-up: the bare window with one label in the
-// design's font, the least a window that shows any text has to do. Its launch pays for the
-// font database, a font engine and the first glyphs, which the bare window never needs.
+// design's font, started the way the program starts (font configuration loaded meanwhile).
+// It is the least a window that shows any text has to do: its launch pays for the font
+// database, a font engine and the first glyphs, which the bare window never needs.
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
+#include "ui/font_preload.h"
 #include "ui/vcl_look.h"
 
 int main(int argc, char** argv) {
+    ui::TFontConfigurationPreload fonts;
     QApplication application(argc, argv);
+    fonts.Wait();
     QWidget window;
     window.setWindowTitle(QStringLiteral("One label"));
     window.setFixedSize(596, 174);
