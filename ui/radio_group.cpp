@@ -89,7 +89,11 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
     if (title().isEmpty()) return;
     // The caption is opaque: it hides the frame behind it. One too wide for the frame is
     // condensed, as the designed labels are.
-    painter.setFont(FontToFit(font(), title(), width() - 2 * kCaptionLeft));
+    const int room = width() - 2 * kCaptionLeft;
+    if (m_caption.Room != room || m_caption.Text != title() || m_caption.For != font()) {
+        m_caption = {font(), title(), room, FontToFit(font(), title(), room)};
+    }
+    painter.setFont(m_caption.Font);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     const QRect caption(kCaptionLeft, 0, painter.fontMetrics().horizontalAdvance(title()),
                         textHeight);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QGroupBox>
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QStringList>
 
 class QRadioButton;
@@ -52,6 +54,13 @@ private:
     int m_itemIndex = -1;
     // The size the buttons were last placed for.
     QSize m_arrangedSize;
+    // The caption's font as last fitted, and the font, caption and room it was fitted for.
+    struct TFittedCaption {
+        QFont For;
+        QString Text;
+        int Room = -1;
+        QFont Font;
+    } m_caption;
 };
 
 }  // namespace ui
