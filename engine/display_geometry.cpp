@@ -29,8 +29,8 @@ double DiagonalFromEntry(const std::string& entryText, char decimalSeparator) {
 }
 
 double SquaredDiagonal(double diagonal) {
-    const double squared =
-        static_cast<double>(static_cast<long double>(diagonal) * static_cast<long double>(diagonal));
+    const double squared = static_cast<double>(static_cast<long double>(diagonal) *
+                                               static_cast<long double>(diagonal));
     if (!std::isfinite(squared)) throw FloatingPointOverflow();
     return squared;
 }
@@ -89,7 +89,8 @@ TMedidasDisplay SearchFigures(double diagonal, double squaredDiagonal, double ra
     while (height > 1 && HeightQualifies(static_cast<double>(height - 1), ratio, squaredDiagonal)) {
         --height;
     }
-    while (height < probes && !HeightQualifies(static_cast<double>(height), ratio, squaredDiagonal)) {
+    while (height < probes &&
+           !HeightQualifies(static_cast<double>(height), ratio, squaredDiagonal)) {
         ++height;
     }
 

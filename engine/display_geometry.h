@@ -20,11 +20,11 @@ inline constexpr double kTruncationLimitMillimetres = 9223372036854775808.0;
 
 // One display's figures.
 struct TMedidasDisplay {
-    double Diagonal = 0;  // typed value x 25, in millimetres
-    double Ratio = 0;     // width / height
-    bool Found = false;   // whether a qualifying height was found
-    double Height = 0;    // whole millimetres: the height found, else the last probed, else 0
-    double Width = 0;     // Height x Ratio
+    double Diagonal = 0;    // typed value x 25, in millimetres
+    double Ratio = 0;       // width / height
+    bool Found = false;     // whether a qualifying height was found
+    double Height = 0;      // whole millimetres: the height found, else the last probed, else 0
+    double Width = 0;       // Height x Ratio
     std::int64_t Area = 0;  // Width x Height truncated, square millimetres
 };
 
@@ -49,8 +49,7 @@ double SquaredDiagonal(double diagonal);
 TMedidasDisplay SearchFigures(double diagonal, double squaredDiagonal, double ratio);
 
 // DiagonalFromEntry, SquaredDiagonal and SearchFigures in a row.
-TMedidasDisplay ComputeFigures(const std::string& entryText, int ratioIndex,
-                               char decimalSeparator);
+TMedidasDisplay ComputeFigures(const std::string& entryText, int ratioIndex, char decimalSeparator);
 
 // The width for a whole height: height x ratio with a 64-bit significand, then rounded to
 // double (for heights above 10,000 mm this can differ from one rounding to double).

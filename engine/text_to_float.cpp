@@ -107,9 +107,9 @@ bool TextToFloat(std::string_view text, char decimalSeparator, long double& valu
         }
         long exponent = 0;
         while (i < n && IsDigit(text[i])) {
-            exponent = SaturatingAdd(exponent * 10 > kExponentSaturation ? kExponentSaturation
-                                                                         : exponent * 10,
-                                     text[i] - '0');
+            exponent = SaturatingAdd(
+                exponent * 10 > kExponentSaturation ? kExponentSaturation : exponent * 10,
+                text[i] - '0');
             ++i;
         }
         scale = SaturatingAdd(scale, exponentNegative ? -exponent : exponent);

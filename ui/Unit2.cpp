@@ -1,8 +1,5 @@
 #include "ui/Unit2.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -12,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "drawing/scale_layout.h"
 #include "drawing/settings_file.h"
@@ -78,8 +77,8 @@ std::string EntryText(const QLineEdit& entry) { return entry.text().toStdString(
 }  // namespace
 
 TForm2::TForm2(TForm1& form1, const QString& programPath)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_form1(form1) {
     setObjectName(QStringLiteral("Form2"));
     // Closing this window only hides it; the program ends with the main window.
@@ -91,22 +90,22 @@ TForm2::TForm2(TForm1& form1, const QString& programPath)
     // Created in painting order: each lies above the ones before.
     lblInfoDisplay1 = MakeLabel(this, QString(), ToRect(m_model.lblInfoDisplay1));
     lblInfoDisplay2 = MakeLabel(this, QString(), ToRect(m_model.lblInfoDisplay2));
-    Label5 = MakeLabel(this, QStringLiteral("Em vermelho, o display com area maior"),
-                       {16, 8, 183, 13});
+    Label5 =
+        MakeLabel(this, QStringLiteral("Em vermelho, o display com area maior"), {16, 8, 183, 13});
 
     ChkCentralizar = new QCheckBox(QStringLiteral("Centralizar tela menor, quando possivel"), this);
     ChkCentralizar->setGeometry(16, 24, 217, 17);
     ChkCentralizar->setChecked(m_model.ChkCentralizar);
     CondenseButtonToFit(*ChkCentralizar, ChkCentralizar->width());
 
-    rgpDestacarDisplay = new TRadioGroup(QStringLiteral("Destacar Display"),
-                                         {QStringLiteral("1"), QStringLiteral("2")}, 2,
-                                         {232, 8, 97, 33}, this);
+    rgpDestacarDisplay =
+        new TRadioGroup(QStringLiteral("Destacar Display"),
+                        {QStringLiteral("1"), QStringLiteral("2")}, 2, {232, 8, 97, 33}, this);
     rgpDestacarDisplay->SetItemIndex(m_model.rgpDestacarDisplayIndex);
-    rgpAspectoImagem = new TRadioGroup(
-        QStringLiteral("Aspecto Imagem"),
-        {QStringLiteral("4:3"), QStringLiteral("16:9"), QStringLiteral("2.35:1")}, 3,
-        ToRect(m_model.rgpAspectoImagem), this);
+    rgpAspectoImagem =
+        new TRadioGroup(QStringLiteral("Aspecto Imagem"),
+                        {QStringLiteral("4:3"), QStringLiteral("16:9"), QStringLiteral("2.35:1")},
+                        3, ToRect(m_model.rgpAspectoImagem), this);
     rgpAspectoImagem->SetItemIndex(m_model.rgpAspectoImagemIndex);
 
     setTabOrder(ChkCentralizar, rgpDestacarDisplay->Button(0));
@@ -115,8 +114,7 @@ TForm2::TForm2(TForm1& form1, const QString& programPath)
     setTabOrder(rgpAspectoImagem->Button(0), rgpAspectoImagem->Button(1));
     setTabOrder(rgpAspectoImagem->Button(1), rgpAspectoImagem->Button(2));
 
-    connect(ChkCentralizar, &QCheckBox::clicked, this,
-            Handler(this, &TForm2::ChkCentralizarClick));
+    connect(ChkCentralizar, &QCheckBox::clicked, this, Handler(this, &TForm2::ChkCentralizarClick));
     connect(rgpDestacarDisplay, &TRadioGroup::Click, this,
             Handler(this, &TForm2::rgpDestacarDisplayClick));
     connect(rgpAspectoImagem, &TRadioGroup::Click, this,
@@ -323,10 +321,10 @@ void TForm2::ApplyOuterSize() {
     m_appliedMargins = FrameMargins();
     m_sizeFromModel = true;
     // The model keeps the exact outer size even where no screen can show it.
-    const qint64 width = qint64{m_model.Form2.Width} - m_appliedMargins.left() -
-                         m_appliedMargins.right();
-    const qint64 height = qint64{m_model.Form2.Height} - m_appliedMargins.top() -
-                          m_appliedMargins.bottom();
+    const qint64 width =
+        qint64{m_model.Form2.Width} - m_appliedMargins.left() - m_appliedMargins.right();
+    const qint64 height =
+        qint64{m_model.Form2.Height} - m_appliedMargins.top() - m_appliedMargins.bottom();
     setFixedSize(static_cast<int>(std::clamp<qint64>(width, 1, QWIDGETSIZE_MAX)),
                  static_cast<int>(std::clamp<qint64>(height, 1, QWIDGETSIZE_MAX)));
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include <QMargins>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "drawing/drawing_model.h"
 #include "drawing/sample_picture.h"

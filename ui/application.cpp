@@ -1,9 +1,8 @@
 #include "ui/application.h"
 
-#include <utility>
-
 #include <QEvent>
 #include <QMetaObject>
+#include <utility>
 
 #include "drawing/picture.h"
 #include "ui/decimal_separator.h"
@@ -28,9 +27,8 @@ TApplication::TApplication(int& argc, char** argv)
     setDesktopFileName(QStringLiteral("orvalen"));
     // A JPEG picture's compressed data is first decoded while it is painted: its fatal error
     // reaches the same box, once the paint is over.
-    drawing::SetPictureErrorHook([this](const std::string& message) {
-        PostErrorMessage(QString::fromStdString(message));
-    });
+    drawing::SetPictureErrorHook(
+        [this](const std::string& message) { PostErrorMessage(QString::fromStdString(message)); });
 }
 
 TApplication::~TApplication() { drawing::SetPictureErrorHook(nullptr); }

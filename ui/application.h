@@ -1,10 +1,9 @@
 #pragma once
 
-#include <exception>
-#include <functional>
-
 #include <QApplication>
 #include <QString>
+#include <exception>
+#include <functional>
 
 namespace ui {
 
@@ -13,8 +12,8 @@ using TErrorPresenter = std::function<void(const QString& title, const QString& 
 
 // The application object. Event handlers never catch failures: every exception that leaves
 // one ends here, through RunHandler or, as a last resort, notify(), is shown in the error box
-// and the event loop goes on, with nothing rolled back. It also holds the application's title and the regional decimal
-// separator.
+// and the event loop goes on, with nothing rolled back. It also holds the application's title and
+// the regional decimal separator.
 class TApplication : public QApplication {
     Q_OBJECT
 

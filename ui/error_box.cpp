@@ -29,14 +29,15 @@ QString ApplicationTitleFromPath(const QString& programPath) {
 
 QString ErrorBoxClipboardText(const QString& title, const QString& message) {
     // Windows pads the button caption with three blanks.
-    return QStringList{kClipboardRule, title, kClipboardRule, message, kClipboardRule,
-                       QStringLiteral("OK   "), kClipboardRule, QString()}
+    return QStringList{kClipboardRule, title,          kClipboardRule,
+                       message,        kClipboardRule, QStringLiteral("OK   "),
+                       kClipboardRule, QString()}
         .join(u'\n');
 }
 
 std::unique_ptr<QMessageBox> CreateErrorBox(const QString& title, const QString& message) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, message,
-                                             QMessageBox::Ok);
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Critical, title, message, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     // Qt copies a message box with Ctrl+C only on Windows.

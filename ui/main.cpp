@@ -1,7 +1,5 @@
 #include "ui/main.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/Unit2.h"
 #include "ui/activation.h"
@@ -30,8 +29,7 @@ constexpr int kClientHeight = 174;
 constexpr int kActiveLeft = 10;
 constexpr int kActiveTop = 10;
 
-const char* const kTitle =
-    "Orvalen v0.5 - by The Orvalen developers (https://orvalen.example.org)";
+const char* const kTitle = "Orvalen v0.5 - by The Orvalen developers (https://orvalen.example.org)";
 
 const QStringList kRatioItems{QStringLiteral("4:3"), QStringLiteral("16:9")};
 

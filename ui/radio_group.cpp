@@ -36,8 +36,7 @@ QRect RadioButtonBounds(int groupWidth, int groupHeight, int textHeight, int col
     const int buttonHeight = rowSpace / buttonsPerColumn;
     const int topMargin = textHeight + 1 + (rowSpace % buttonsPerColumn) / 2;
     return QRect((index / buttonsPerColumn) * buttonWidth + kButtonsLeft,
-                 (index % buttonsPerColumn) * buttonHeight + topMargin, buttonWidth,
-                 buttonHeight);
+                 (index % buttonsPerColumn) * buttonHeight + topMargin, buttonWidth, buttonHeight);
 }
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns,

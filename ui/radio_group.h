@@ -20,14 +20,15 @@ QRect RadioButtonBounds(int groupWidth, int groupHeight, int textHeight, int col
                         int index);
 
 // A radio group: a frame with an optional caption and one radio button per item, arranged in
-// columns. The frame is VCL's etched one, drawn by the group itself. Click() is emitted when the user changes the selection, never when the selected
-// item is clicked again and never for SetItemIndex.
+// columns. The frame is VCL's etched one, drawn by the group itself. Click() is emitted when the
+// user changes the selection, never when the selected item is clicked again and never for
+// SetItemIndex.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    TRadioGroup(const QString& caption, const QStringList& items, int columns,
-                const QRect& bounds, QWidget* parent);
+    TRadioGroup(const QString& caption, const QStringList& items, int columns, const QRect& bounds,
+                QWidget* parent);
 
     int ItemIndex() const { return m_itemIndex; }
     void SetItemIndex(int index);

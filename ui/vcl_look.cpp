@@ -1,14 +1,13 @@
 #include "ui/vcl_look.h"
 
-#include <algorithm>
-#include <map>
-
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
+#include <map>
 
 namespace ui {
 
@@ -37,7 +36,8 @@ int WidestFittingStretch(int from, int widthAtFrom, int availableWidth, TWidthAt
         if (known != widths.end()) return known->second;
         return widths[stretch] = widthAt(stretch);
     };
-    int stretch = std::max(kMinimumStretch, std::min(from - 1, from * availableWidth / widthAtFrom));
+    int stretch =
+        std::max(kMinimumStretch, std::min(from - 1, from * availableWidth / widthAtFrom));
     for (;;) {
         const int current = width(stretch);
         if (current > availableWidth) {

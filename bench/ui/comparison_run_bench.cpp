@@ -3,9 +3,6 @@
 // box. Painting is left out: what the run posts is handled between two clicks, outside the
 // timing. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include <cstdio>
-#include <memory>
-
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -14,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
 
 #include "ui/Unit2.h"
 #include "ui/application.h"

@@ -68,7 +68,6 @@ void WriteFile(const std::string& path, const QByteArray& bytes);
 // Whether a decoded colour is within a few levels of the expected one (JPEG is lossy).
 bool NearColor(QRgb actual, const QColor& expected, int tolerance = 8);
 
-
 // The message of the PictureError the call throws, or "(no error)".
 inline std::string ErrorOf(const std::function<void()>& call) {
     try {

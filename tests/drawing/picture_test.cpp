@@ -236,8 +236,9 @@ TEST(JpegDecode, BoundsTheWorkOfManyScansOverALargeFrame) {
     const long long samples = 8000LL * 8000;
     const int allowed = static_cast<int>(drawing::kMaxJpegScanWork / samples);
     ASSERT_LT(allowed + 10, drawing::kMaxJpegScans);
-    EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(testfiles::WithScanCount(large, allowed + 10), 1); }),
-              "The picture has too many scans for its size to be shown");
+    EXPECT_EQ(
+        ErrorOf([&] { drawing::DecodeJpeg(testfiles::WithScanCount(large, allowed + 10), 1); }),
+        "The picture has too many scans for its size to be shown");
     EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(testfiles::WithScanCount(large, 12), 1); }),
               "(no error)");
 }

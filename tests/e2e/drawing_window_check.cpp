@@ -9,6 +9,11 @@
 // Prints one line per failed check and exits with 1 when any failed, 2 when it cannot grab;
 // the grab is saved to grab.png when that is given.
 
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +21,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <QApplication>
-#include <QImage>
-#include <QPalette>
-#include <QPixmap>
-#include <QScreen>
 
 namespace {
 

@@ -2,16 +2,15 @@
 // both highlighted displays, each followed by its paint, must not raise the process's peak
 // resident size by more than a megabyte over what the first run left. Offscreen platform.
 
-#include <cstdio>
-#include <fstream>
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "ui/Unit2.h"
 #include "ui/application.h"

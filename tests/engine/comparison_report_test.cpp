@@ -13,7 +13,8 @@ std::vector<std::string> DefaultReport(char separator) {
     std::vector<std::string> report =
         engine::DisplayLines(1, engine::ComputeFigures("29", 0, separator), separator);
     report.push_back(engine::SeparatorLine());
-    for (auto& line : engine::DisplayLines(2, engine::ComputeFigures("42", 1, separator), separator)) {
+    for (auto& line :
+         engine::DisplayLines(2, engine::ComputeFigures("42", 1, separator), separator)) {
         report.push_back(line);
     }
     return report;

@@ -96,9 +96,9 @@ TEST(HeightSearch, MatchesTheLinearSearchOnADenseRange) {
     for (int ratioIndex : {0, 1}) {
         const double ratio = engine::DisplayRatio(ratioIndex);
         for (int hundredths = 0; hundredths <= 20000; ++hundredths) {
-            const std::string text =
-                std::to_string(hundredths / 100) + "," + std::to_string(hundredths % 100 / 10) +
-                std::to_string(hundredths % 10);
+            const std::string text = std::to_string(hundredths / 100) + "," +
+                                     std::to_string(hundredths % 100 / 10) +
+                                     std::to_string(hundredths % 10);
             const double diagonal = engine::DiagonalFromEntry(text, ',');
             const double squared = engine::SquaredDiagonal(diagonal);
             const auto direct = engine::SearchFigures(diagonal, squared, ratio);
@@ -116,7 +116,8 @@ TEST(HeightSearch, MatchesTheLinearSearchOnADenseRange) {
 // height as a search from 1 would.
 TEST(HeightSearch, MatchesTheLinearSearchOnRandomLargeDiagonals) {
     std::mt19937_64 random(20261216);
-    std::uniform_real_distribution<double> logDiagonal(0, std::log(engine::kDiagonalLimitMillimetres));
+    std::uniform_real_distribution<double> logDiagonal(0,
+                                                       std::log(engine::kDiagonalLimitMillimetres));
     for (int n = 0; n < 20000; ++n) {
         double diagonal = std::exp(logDiagonal(random));
         if (n % 3 == 0) diagonal = std::floor(diagonal);  // whole diagonals hit equality cases
@@ -142,7 +143,8 @@ TEST(HeightSearch, IsExactAtTheLargestDrawableDiagonal) {
     for (int ratioIndex : {0, 1}) {
         const auto m = engine::ComputeFigures("85899345,9", ratioIndex, ',');
         ASSERT_TRUE(m.Found);
-        EXPECT_TRUE(engine::HeightQualifies(m.Height, m.Ratio, engine::SquaredDiagonal(m.Diagonal)));
+        EXPECT_TRUE(
+            engine::HeightQualifies(m.Height, m.Ratio, engine::SquaredDiagonal(m.Diagonal)));
         EXPECT_FALSE(
             engine::HeightQualifies(m.Height - 1, m.Ratio, engine::SquaredDiagonal(m.Diagonal)));
         EXPECT_LT(m.Width, 2147483647.0 - 10);
@@ -170,11 +172,11 @@ TEST(ComputeFigures, FailsWithTheMessagesOfTheirCause) {
     ExpectFailure<engine::FloatingPointOverflow>("-6E152", "Floating point overflow");
     // 2^63 mm and beyond cannot be truncated to a count of probes, either sign.
     ExpectFailure<engine::InvalidFloatingPointOperation>("5E152",
-                                                          "Invalid floating point operation");
+                                                         "Invalid floating point operation");
     ExpectFailure<engine::InvalidFloatingPointOperation>("368934881474191033",
-                                                          "Invalid floating point operation");
+                                                         "Invalid floating point operation");
     ExpectFailure<engine::InvalidFloatingPointOperation>("-368934881474191100",
-                                                          "Invalid floating point operation");
+                                                         "Invalid floating point operation");
     // From 2^31 mm up to 2^63 mm the window geometry cannot hold the rectangle.
     ExpectFailure<engine::DiagonalTooLarge>("368934881474191000",
                                             "Diagonal too large: the limit is 85899345 inches");

@@ -67,10 +67,35 @@ TEST(TextToFloat, RoundsLongDigitStringsOnceInExtendedPrecision) {
 
 TEST(TextToFloat, RejectsEverythingElse) {
     const std::string rejected[] = {
-        "", " ", "   ", "+", "-", "+-1", "E5", "e5", "-E5", "1,2,3", "1.5", "1 000", "1\t",
-        "\t1", "29a", "a29", "0x1A", "1E5E5", "1,5E2,5", "\xD9\xA2\xD9\xA9" /* Arabic-Indic 29 */,
-        "\xEF\xBC\x92\xEF\xBC\x99" /* full-width 29 */, "29\xC2\xA0", "1E4933", "NaN", "Inf",
-        std::string("2\0" "9", 3), std::string(10000, '9'),
+        "",
+        " ",
+        "   ",
+        "+",
+        "-",
+        "+-1",
+        "E5",
+        "e5",
+        "-E5",
+        "1,2,3",
+        "1.5",
+        "1 000",
+        "1\t",
+        "\t1",
+        "29a",
+        "a29",
+        "0x1A",
+        "1E5E5",
+        "1,5E2,5",
+        "\xD9\xA2\xD9\xA9" /* Arabic-Indic 29 */,
+        "\xEF\xBC\x92\xEF\xBC\x99" /* full-width 29 */,
+        "29\xC2\xA0",
+        "1E4933",
+        "NaN",
+        "Inf",
+        std::string("2\0"
+                    "9",
+                    3),
+        std::string(10000, '9'),
     };
     for (const auto& text : rejected) {
         SCOPED_TRACE(text.substr(0, 40));

@@ -21,8 +21,7 @@ namespace test_support {
 
 class TJpegWriter {
 public:
-    TJpegWriter(int width, int height, int components, J_COLOR_SPACE colorSpace)
-        : m_width(width) {
+    TJpegWriter(int width, int height, int components, J_COLOR_SPACE colorSpace) : m_width(width) {
         m_info.err = jpeg_std_error(&m_error);
         jpeg_create_compress(&m_info);
         jpeg_mem_dest(&m_info, &m_buffer, &m_size);

@@ -1,8 +1,6 @@
 // What a comparison run leaves behind, whole or cut short by a failure, which user actions
 // start one, and what they do to the "Calcular" button and the windows' places.
 
-#include <functional>
-
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "drawing/sample_picture.h"
 #include "ui/radio_group.h"
@@ -26,9 +25,7 @@ QRect ToRect(const drawing::TBounds& bounds) {
 
 char Separator() { return ui::TApplication::Instance()->DecimalSeparator(); }
 
-QString WithSeparator(QString text) {
-    return text.replace(u',', QChar::fromLatin1(Separator()));
-}
+QString WithSeparator(QString text) { return text.replace(u',', QChar::fromLatin1(Separator())); }
 
 // Marks the report, so that a run shows as its replacement.
 void MarkReport(TWindows& windows) {
@@ -243,18 +240,23 @@ void ComparisonRunTest::FailuresStopTheRunWhereTheyOccur_data() {
     QTest::addColumn<QStringList>("linesAfter");
     QTest::addColumn<QString>("message");
     // Display 1's "Diagonal" line comes before its diagonal is squared; display 2's after.
-    QTest::newRow("1E200 squared overflows") << "1E200" << "42" << 0
-                                             << QStringList{"Diagonal Display1: 2,5E201 mm"}
-                                             << "Floating point overflow.";
+    QTest::newRow("1E200 squared overflows")
+        << "1E200"
+        << "42" << 0 << QStringList{"Diagonal Display1: 2,5E201 mm"} << "Floating point overflow.";
     QTest::newRow("1E400 diagonal overflows")
-        << "1E400" << "42" << 0 << QStringList{} << "Floating point overflow.";
-    QTest::newRow("abc") << "abc" << "42" << 0 << QStringList{}
+        << "1E400"
+        << "42" << 0 << QStringList{} << "Floating point overflow.";
+    QTest::newRow("abc") << "abc"
+                         << "42" << 0 << QStringList{}
                          << "'abc' is not a valid floating point value.";
     QTest::newRow("second 1E200 squared overflows")
-        << "29" << "1E200" << 6 << QStringList{} << "Floating point overflow.";
-    QTest::newRow("second empty") << "29" << "" << 6 << QStringList{}
+        << "29"
+        << "1E200" << 6 << QStringList{} << "Floating point overflow.";
+    QTest::newRow("second empty") << "29"
+                                  << "" << 6 << QStringList{}
                                   << "'' is not a valid floating point value.";
-    QTest::newRow("second 4 2") << "29" << "4 2" << 6 << QStringList{}
+    QTest::newRow("second 4 2") << "29"
+                                << "4 2" << 6 << QStringList{}
                                 << "'4 2' is not a valid floating point value.";
 }
 
@@ -373,14 +375,13 @@ void ComparisonRunTest::ActionsThatStartARun_data() {
     QTest::newRow("ratio 1 to its selected 4:3") << QStringList{} << "ratio 1 to 4:3" << false;
     QTest::newRow("ratio 2 to 4:3") << QStringList{} << "ratio 2 to 4:3" << true;
     QTest::newRow("ratio 2 to its selected 16:9") << QStringList{} << "ratio 2 to 16:9" << false;
-    QTest::newRow("ratio 1 back to 4:3") << QStringList{"ratio 1 to 16:9"} << "ratio 1 to 4:3"
-                                         << true;
+    QTest::newRow("ratio 1 back to 4:3")
+        << QStringList{"ratio 1 to 16:9"} << "ratio 1 to 4:3" << true;
     QTest::newRow("unchecking centring") << QStringList{"Calcular"} << "centring" << true;
     QTest::newRow("checking centring again")
         << QStringList{"Calcular", "centring"} << "centring" << true;
     QTest::newRow("highlight 2") << QStringList{"Calcular"} << "highlight 2" << true;
-    QTest::newRow("highlight its selected 1") << QStringList{"Calcular"} << "highlight 1"
-                                              << false;
+    QTest::newRow("highlight its selected 1") << QStringList{"Calcular"} << "highlight 1" << false;
     QTest::newRow("aspect 2.35:1") << QStringList{"Calcular"} << "aspect 2.35:1" << true;
     QTest::newRow("aspect its selected 4:3") << QStringList{"Calcular"} << "aspect 4:3" << false;
     QTest::newRow("digit in entry 1") << QStringList{} << "digit in entry 1" << false;
@@ -418,21 +419,21 @@ void ComparisonRunTest::ButtonState_data() {
     QTest::newRow("digit in entry 1") << QStringList{"Calcular", "digit in entry 1"} << true;
     QTest::newRow("digit in entry 2") << QStringList{"Calcular", "digit in entry 2"} << true;
     QTest::newRow("letter in entry 1") << QStringList{"Calcular", "letter in entry 1"} << false;
-    QTest::newRow("backspace in entry 1") << QStringList{"Calcular", "backspace in entry 1"}
-                                          << false;
-    QTest::newRow("entry 1 set by program") << QStringList{"Calcular", "entry 1 set by program"}
-                                            << true;
+    QTest::newRow("backspace in entry 1")
+        << QStringList{"Calcular", "backspace in entry 1"} << false;
+    QTest::newRow("entry 1 set by program")
+        << QStringList{"Calcular", "entry 1 set by program"} << true;
     QTest::newRow("paste into entry 2") << QStringList{"Calcular", "paste into entry 2"} << true;
-    QTest::newRow("ratio change after Calcular") << QStringList{"Calcular", "ratio 1 to 16:9"}
-                                                 << false;
+    QTest::newRow("ratio change after Calcular")
+        << QStringList{"Calcular", "ratio 1 to 16:9"} << false;
     QTest::newRow("ratio change at start") << QStringList{"ratio 1 to 16:9"} << true;
     QTest::newRow("option after Calcular") << QStringList{"Calcular", "aspect 16:9"} << false;
     QTest::newRow("centring after Calcular") << QStringList{"Calcular", "centring"} << false;
     QTest::newRow("failing Calcular") << QStringList{"bad entry 1", "Calcular"} << true;
     QTest::newRow("failing ratio change after Calcular")
         << QStringList{"Calcular", "bad entry 1", "Calcular", "ratio 2 to 4:3"} << true;
-    QTest::newRow("Calcular after a paste") << QStringList{"paste into entry 2", "Calcular"}
-                                            << false;
+    QTest::newRow("Calcular after a paste")
+        << QStringList{"paste into entry 2", "Calcular"} << false;
 }
 
 void ComparisonRunTest::ButtonState() {

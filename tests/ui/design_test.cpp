@@ -1,21 +1,20 @@
 // The two windows as designed: every control's place, size, text and initial state, the
 // windows' own settings and the order the Tab key visits the controls in.
 
-#include <memory>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <memory>
 
 #include "drawing/sample_picture.h"
 #include "ui/radio_group.h"
@@ -153,17 +152,16 @@ void DesignTest::MainWindowControls_data() {
                             << false;
     QTest::newRow("Label2") << "Label2" << QRect(36, 44, 43, 13) << "Display 1" << false;
     QTest::newRow("Label3") << "Label3" << QRect(35, 71, 43, 13) << "Display 2" << false;
-    QTest::newRow("EditDiagonalDisplay1") << "EditDiagonalDisplay1" << QRect(82, 40, 33, 21)
-                                          << "29" << true;
-    QTest::newRow("EditDiagonalDisplay2") << "EditDiagonalDisplay2" << QRect(83, 68, 33, 21)
-                                          << "42" << true;
-    QTest::newRow("btnCalcular") << "btnCalcular" << QRect(16, 136, 75, 25) << "Calcular"
-                                 << true;
+    QTest::newRow("EditDiagonalDisplay1")
+        << "EditDiagonalDisplay1" << QRect(82, 40, 33, 21) << "29" << true;
+    QTest::newRow("EditDiagonalDisplay2")
+        << "EditDiagonalDisplay2" << QRect(83, 68, 33, 21) << "42" << true;
+    QTest::newRow("btnCalcular") << "btnCalcular" << QRect(16, 136, 75, 25) << "Calcular" << true;
     QTest::newRow("Memo1") << "Memo1" << QRect(280, 16, 305, 137) << "" << true;
-    QTest::newRow("RgpRatioDisplay1") << "RgpRatioDisplay1" << QRect(120, 32, 105, 31) << ""
-                                      << false;
-    QTest::newRow("RgpRatioDisplay2") << "RgpRatioDisplay2" << QRect(120, 62, 105, 31) << ""
-                                      << false;
+    QTest::newRow("RgpRatioDisplay1")
+        << "RgpRatioDisplay1" << QRect(120, 32, 105, 31) << "" << false;
+    QTest::newRow("RgpRatioDisplay2")
+        << "RgpRatioDisplay2" << QRect(120, 62, 105, 31) << "" << false;
     QTest::newRow("Label1") << "Label1" << QRect(24, 96, 229, 13)
                             << "Nao leva em conta as perdas em monitores CRT" << false;
 }
@@ -191,12 +189,12 @@ void DesignTest::DrawingWindowControls_data() {
     // lblInfoDisplay1/2 are emptied at creation and sized to the blank they then measure.
     QTest::newRow("Label5") << "Label5" << QRect(16, 8, 183, 13)
                             << "Em vermelho, o display com area maior";
-    QTest::newRow("ChkCentralizar") << "ChkCentralizar" << QRect(16, 24, 217, 17)
-                                    << "Centralizar tela menor, quando possivel";
-    QTest::newRow("rgpDestacarDisplay") << "rgpDestacarDisplay" << QRect(232, 8, 97, 33)
-                                        << "Destacar Display";
-    QTest::newRow("rgpAspectoImagem") << "rgpAspectoImagem" << QRect(336, 8, 161, 33)
-                                      << "Aspecto Imagem";
+    QTest::newRow("ChkCentralizar")
+        << "ChkCentralizar" << QRect(16, 24, 217, 17) << "Centralizar tela menor, quando possivel";
+    QTest::newRow("rgpDestacarDisplay")
+        << "rgpDestacarDisplay" << QRect(232, 8, 97, 33) << "Destacar Display";
+    QTest::newRow("rgpAspectoImagem")
+        << "rgpAspectoImagem" << QRect(336, 8, 161, 33) << "Aspecto Imagem";
 }
 
 void DesignTest::DrawingWindowControls() {
@@ -217,14 +215,11 @@ void DesignTest::RadioGroupItems_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("itemIndex");
-    QTest::newRow("RgpRatioDisplay1") << "RgpRatioDisplay1" << QStringList{"4:3", "16:9"} << 2
-                                      << 0;
-    QTest::newRow("RgpRatioDisplay2") << "RgpRatioDisplay2" << QStringList{"4:3", "16:9"} << 2
-                                      << 1;
-    QTest::newRow("rgpDestacarDisplay") << "rgpDestacarDisplay" << QStringList{"1", "2"} << 2
-                                        << 0;
-    QTest::newRow("rgpAspectoImagem") << "rgpAspectoImagem"
-                                      << QStringList{"4:3", "16:9", "2.35:1"} << 3 << 0;
+    QTest::newRow("RgpRatioDisplay1") << "RgpRatioDisplay1" << QStringList{"4:3", "16:9"} << 2 << 0;
+    QTest::newRow("RgpRatioDisplay2") << "RgpRatioDisplay2" << QStringList{"4:3", "16:9"} << 2 << 1;
+    QTest::newRow("rgpDestacarDisplay") << "rgpDestacarDisplay" << QStringList{"1", "2"} << 2 << 0;
+    QTest::newRow("rgpAspectoImagem")
+        << "rgpAspectoImagem" << QStringList{"4:3", "16:9", "2.35:1"} << 3 << 0;
 }
 
 void DesignTest::RadioGroupItems() {
@@ -252,21 +247,21 @@ void DesignTest::RadioButtonBoundsFollowTheColumns_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("bounds");
-    QTest::newRow("105x31 2 columns, item 0") << QSize(105, 31) << 2 << 2 << 0
-                                              << QRect(8, 14, 47, 13);
-    QTest::newRow("105x31 2 columns, item 1") << QSize(105, 31) << 2 << 2 << 1
-                                              << QRect(55, 14, 47, 13);
-    QTest::newRow("97x33 2 columns, item 1") << QSize(97, 33) << 2 << 2 << 1
-                                             << QRect(51, 14, 43, 15);
-    QTest::newRow("161x33 3 columns, item 2") << QSize(161, 33) << 3 << 3 << 2
-                                              << QRect(108, 14, 50, 15);
-    QTest::newRow("100x60 1 column of 2, item 1") << QSize(100, 60) << 1 << 2 << 1
-                                                  << QRect(8, 35, 90, 21);
+    QTest::newRow("105x31 2 columns, item 0")
+        << QSize(105, 31) << 2 << 2 << 0 << QRect(8, 14, 47, 13);
+    QTest::newRow("105x31 2 columns, item 1")
+        << QSize(105, 31) << 2 << 2 << 1 << QRect(55, 14, 47, 13);
+    QTest::newRow("97x33 2 columns, item 1")
+        << QSize(97, 33) << 2 << 2 << 1 << QRect(51, 14, 43, 15);
+    QTest::newRow("161x33 3 columns, item 2")
+        << QSize(161, 33) << 3 << 3 << 2 << QRect(108, 14, 50, 15);
+    QTest::newRow("100x60 1 column of 2, item 1")
+        << QSize(100, 60) << 1 << 2 << 1 << QRect(8, 35, 90, 21);
     // Rows left over below the buttons are split above and below them.
-    QTest::newRow("100x62 1 column of 3, item 2") << QSize(100, 62) << 1 << 3 << 2
-                                                  << QRect(8, 43, 90, 14);
-    QTest::newRow("100x40 2 columns of 3, item 2") << QSize(100, 40) << 2 << 3 << 2
-                                                   << QRect(53, 14, 45, 11);
+    QTest::newRow("100x62 1 column of 3, item 2")
+        << QSize(100, 62) << 1 << 3 << 2 << QRect(8, 43, 90, 14);
+    QTest::newRow("100x40 2 columns of 3, item 2")
+        << QSize(100, 40) << 2 << 3 << 2 << QRect(53, 14, 45, 11);
 }
 
 void DesignTest::RadioButtonBoundsFollowTheColumns() {
@@ -275,9 +270,9 @@ void DesignTest::RadioButtonBoundsFollowTheColumns() {
     QFETCH(int, count);
     QFETCH(int, index);
     QFETCH(QRect, bounds);
-    QCOMPARE(ui::RadioButtonBounds(groupSize.width(), groupSize.height(), 13, columns, count,
-                                   index),
-             bounds);
+    QCOMPARE(
+        ui::RadioButtonBounds(groupSize.width(), groupSize.height(), 13, columns, count, index),
+        bounds);
 }
 
 void DesignTest::DrawingElementsStartAsDesigned() {
@@ -333,9 +328,8 @@ void DesignTest::WindowsAreFixedSizeWithTheirTitles() {
     // "MS Sans Serif" when it is installed, else the fallback that stands in for it.
     const bool designFontInstalled =
         QFontDatabase::families().contains(QString("MS Sans Serif"), Qt::CaseInsensitive);
-    const QStringList families = designFontInstalled
-                                     ? QStringList{"MS Sans Serif", "DejaVu Sans"}
-                                     : QStringList{"DejaVu Sans"};
+    const QStringList families = designFontInstalled ? QStringList{"MS Sans Serif", "DejaVu Sans"}
+                                                     : QStringList{"DejaVu Sans"};
     for (QWidget* window : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2)}) {
         QCOMPARE(window->font().pixelSize(), 11);
         QCOMPARE(window->font().families(), families);
@@ -344,9 +338,9 @@ void DesignTest::WindowsAreFixedSizeWithTheirTitles() {
 
 void DesignTest::LabelsAreOpaqueAndThirteenPixelsHigh() {
     ui_test::TWindows windows;
-    const QList<QLabel*> labels{windows.form1->Label1,          windows.form1->Label2,
-                                windows.form1->Label3,          windows.form1->Label4,
-                                windows.form2->Label5,          windows.form2->lblInfoDisplay1,
+    const QList<QLabel*> labels{windows.form1->Label1,         windows.form1->Label2,
+                                windows.form1->Label3,         windows.form1->Label4,
+                                windows.form2->Label5,         windows.form2->lblInfoDisplay1,
                                 windows.form2->lblInfoDisplay2};
     for (QLabel* label : labels) {
         QVERIFY(label->autoFillBackground());
@@ -363,7 +357,8 @@ void DesignTest::TheWiderFontIsCondensedToTheDesignedWidth() {
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                  qPrintable(label->text()));
     }
-    for (ui::TRadioGroup* group : {windows.form1->RgpRatioDisplay1, windows.form2->rgpAspectoImagem}) {
+    for (ui::TRadioGroup* group :
+         {windows.form1->RgpRatioDisplay1, windows.form2->rgpAspectoImagem}) {
         for (int i = 0; i < group->Count(); ++i) {
             QRadioButton* button = group->Button(i);
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
@@ -409,8 +404,8 @@ void DesignTest::StretchToFit_data() {
     QTest::newRow("Diagonal em polegadas in 111") << "Diagonal em polegadas" << 111 << true;
     QTest::newRow("Diagonal em polegadas in 125") << "Diagonal em polegadas" << 125 << true;
     QTest::newRow("Calcular in 40") << "Calcular" << 40 << true;
-    QTest::newRow("a long text in 50") << "Nao leva em conta as perdas em monitores CRT" << 50
-                                       << true;
+    QTest::newRow("a long text in 50")
+        << "Nao leva em conta as perdas em monitores CRT" << 50 << true;
     QTest::newRow("empty") << "" << 10 << false;
     QTest::newRow("no width") << "abc" << 0 << false;
 }
@@ -436,15 +431,20 @@ void DesignTest::ButtonStretchToFit_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("condensed");
-    QTest::newRow("radio 4:3 in 47") << "radio" << "4:3" << 47 << false;
-    QTest::newRow("radio 16:9 in 47") << "radio" << "16:9" << 47 << true;
-    QTest::newRow("radio 2.35:1 in 50") << "radio" << "2.35:1" << 50 << true;
-    QTest::newRow("radio 2.35:1 in 58") << "radio" << "2.35:1" << 58 << true;
-    QTest::newRow("radio 16:9 narrower than its indicator") << "radio" << "16:9" << 20 << true;
-    QTest::newRow("check box in 217") << "check" << "Centralizar tela menor, quando possivel"
-                                      << 217 << true;
-    QTest::newRow("check box in 300") << "check" << "Centralizar tela menor, quando possivel"
-                                      << 300 << false;
+    QTest::newRow("radio 4:3 in 47") << "radio"
+                                     << "4:3" << 47 << false;
+    QTest::newRow("radio 16:9 in 47") << "radio"
+                                      << "16:9" << 47 << true;
+    QTest::newRow("radio 2.35:1 in 50") << "radio"
+                                        << "2.35:1" << 50 << true;
+    QTest::newRow("radio 2.35:1 in 58") << "radio"
+                                        << "2.35:1" << 58 << true;
+    QTest::newRow("radio 16:9 narrower than its indicator") << "radio"
+                                                            << "16:9" << 20 << true;
+    QTest::newRow("check box in 217") << "check"
+                                      << "Centralizar tela menor, quando possivel" << 217 << true;
+    QTest::newRow("check box in 300") << "check"
+                                      << "Centralizar tela menor, quando possivel" << 300 << false;
 }
 
 void DesignTest::ButtonStretchToFit() {
@@ -493,8 +493,9 @@ void DesignTest::ButtonsThatReadAsOneTakeTheNarrowestStretch() {
 
 void DesignTest::RadioGroupsDrawAnEtchedFrameBehindTheirCaption() {
     ui_test::TWindows windows;
-    for (auto [name, group] : {std::pair{"RgpRatioDisplay1", windows.form1->RgpRatioDisplay1},
-                               std::pair{"rgpDestacarDisplay", windows.form2->rgpDestacarDisplay}}) {
+    for (auto [name, group] :
+         {std::pair{"RgpRatioDisplay1", windows.form1->RgpRatioDisplay1},
+          std::pair{"rgpDestacarDisplay", windows.form2->rgpDestacarDisplay}}) {
         // The buttons are not part of the frame.
         for (int i = 0; i < group->Count(); ++i) group->Button(i)->hide();
         const QImage image = group->grab().toImage();
@@ -509,17 +510,16 @@ void DesignTest::RadioGroupsDrawAnEtchedFrameBehindTheirCaption() {
             QPoint Point;
             QRgb Colour;
         } pixels[] = {
-            {{0, top}, shadow},     {{0, h - 2}, shadow},        {{w - 2, top}, shadow},
-            {{w - 2, h - 2}, shadow}, {{1, top + 1}, light},     {{w - 1, top + 1}, light},
-            {{1, h - 1}, light},    {{w - 1, h - 1}, light},     {{2, top + 2}, face},
+            {{0, top}, shadow},       {{0, h - 2}, shadow},    {{w - 2, top}, shadow},
+            {{w - 2, h - 2}, shadow}, {{1, top + 1}, light},   {{w - 1, top + 1}, light},
+            {{1, h - 1}, light},      {{w - 1, h - 1}, light}, {{2, top + 2}, face},
             {{w - 4, top - 1}, face}, {{w / 2, h / 2}, face},
         };
         for (const auto& [point, colour] : pixels) {
-            QVERIFY2(image.pixel(point) == colour,
-                     qPrintable(QStringLiteral("%1 at %2, %3")
-                                    .arg(QLatin1String(name))
-                                    .arg(point.x())
-                                    .arg(point.y())));
+            QVERIFY2(image.pixel(point) == colour, qPrintable(QStringLiteral("%1 at %2, %3")
+                                                                  .arg(QLatin1String(name))
+                                                                  .arg(point.x())
+                                                                  .arg(point.y())));
         }
         // A caption covers the top edge from 8 on; without one the edge runs through.
         const bool captioned = !group->title().isEmpty();
@@ -550,9 +550,12 @@ void DesignTest::TabVisitsTheMainWindowControlsInOrder() {
     windows.ShowMainWindow();
     ui::TForm1& form = *windows.form1;
     QCOMPARE(QApplication::focusWidget(), form.EditDiagonalDisplay1);
-    const QList<QWidget*> order{form.EditDiagonalDisplay2, form.btnCalcular, form.Memo1,
+    const QList<QWidget*> order{form.EditDiagonalDisplay2,
+                                form.btnCalcular,
+                                form.Memo1,
                                 form.RgpRatioDisplay1->Button(0),
-                                form.RgpRatioDisplay2->Button(1), form.EditDiagonalDisplay1};
+                                form.RgpRatioDisplay2->Button(1),
+                                form.EditDiagonalDisplay1};
     for (QWidget* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);

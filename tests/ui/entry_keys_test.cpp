@@ -30,31 +30,42 @@ void EntryKeysTest::KeysTypedIntoAnEntry_data() {
     // The clipboard holds "77" before each row; the cursor starts at the end of the text.
     QTest::newRow("2 a 9 point 5") << "" << QStringList{"2", "A", "9", ".", "5"} << "295"
                                    << "77";
-    QTest::newRow("2 9 comma 5") << "" << QStringList{"2", "9", ",", "5"} << "29,5" << "77";
-    QTest::newRow("Shift+A") << "29" << QStringList{"Shift+A"} << "29" << "77";
-    QTest::newRow("space and minus") << "29" << QStringList{"Space", "-", "+"} << "29" << "77";
-    QTest::newRow("Backspace") << "29" << QStringList{"Backspace"} << "29" << "77";
-    QTest::newRow("Ctrl+Backspace") << "29" << QStringList{"Ctrl+Backspace"} << "29" << "77";
-    QTest::newRow("Ctrl+V") << "29" << QStringList{"Ctrl+V"} << "29" << "77";
-    QTest::newRow("Ctrl+A then 5") << "29" << QStringList{"Ctrl+A", "5"} << "295" << "77";
-    QTest::newRow("Ctrl+Z after typing") << "" << QStringList{"1", "Ctrl+Z"} << "1" << "77";
+    QTest::newRow("2 9 comma 5") << "" << QStringList{"2", "9", ",", "5"} << "29,5"
+                                 << "77";
+    QTest::newRow("Shift+A") << "29" << QStringList{"Shift+A"} << "29"
+                             << "77";
+    QTest::newRow("space and minus") << "29" << QStringList{"Space", "-", "+"} << "29"
+                                     << "77";
+    QTest::newRow("Backspace") << "29" << QStringList{"Backspace"} << "29"
+                               << "77";
+    QTest::newRow("Ctrl+Backspace") << "29" << QStringList{"Ctrl+Backspace"} << "29"
+                                    << "77";
+    QTest::newRow("Ctrl+V") << "29" << QStringList{"Ctrl+V"} << "29"
+                            << "77";
+    QTest::newRow("Ctrl+A then 5") << "29" << QStringList{"Ctrl+A", "5"} << "295"
+                                   << "77";
+    QTest::newRow("Ctrl+Z after typing") << "" << QStringList{"1", "Ctrl+Z"} << "1"
+                                         << "77";
     QTest::newRow("Shift+Home Ctrl+X") << "29" << QStringList{"Shift+Home", "Ctrl+X"} << "29"
                                        << "77";
     QTest::newRow("Shift+Home Ctrl+C") << "29" << QStringList{"Shift+Home", "Ctrl+C"} << "29"
                                        << "77";
     QTest::newRow("Enter and Escape") << "29" << QStringList{"Return", "Enter", "Esc"} << "29"
                                       << "77";
-    QTest::newRow("Home Delete") << "29" << QStringList{"Home", "Del"} << "9" << "77";
+    QTest::newRow("Home Delete") << "29" << QStringList{"Home", "Del"} << "9"
+                                 << "77";
     QTest::newRow("Left Left Delete") << "295" << QStringList{"Left", "Left", "Del"} << "25"
                                       << "77";
-    QTest::newRow("Shift+End over the text") << "29" << QStringList{"Home", "Shift+End", "4"}
-                                             << "4" << "77";
-    QTest::newRow("Shift+Insert") << "29" << QStringList{"Shift+Ins"} << "2977" << "77";
+    QTest::newRow("Shift+End over the text") << "29" << QStringList{"Home", "Shift+End", "4"} << "4"
+                                             << "77";
+    QTest::newRow("Shift+Insert") << "29" << QStringList{"Shift+Ins"} << "2977"
+                                  << "77";
     QTest::newRow("Ctrl+Insert") << "29" << QStringList{"Shift+Home", "Ctrl+Ins"} << "29"
                                  << "29";
     QTest::newRow("Shift+Delete") << "29" << QStringList{"Shift+Home", "Shift+Del"} << ""
                                   << "29";
-    QTest::newRow("Ctrl+Left 1") << "29" << QStringList{"Ctrl+Left", "1"} << "129" << "77";
+    QTest::newRow("Ctrl+Left 1") << "29" << QStringList{"Ctrl+Left", "1"} << "129"
+                                 << "77";
 }
 
 void EntryKeysTest::KeysTypedIntoAnEntry() {
@@ -100,16 +111,15 @@ void EntryKeysTest::CharactersDecideByKeyAndText_data() {
     QTest::newRow("X11 Tab with text 09") << int(Qt::Key_Tab) << none << "\t" << true;
     QTest::newRow("Backspace with text 08") << int(Qt::Key_Backspace) << none << "\b" << false;
     QTest::newRow("Backspace without text") << int(Qt::Key_Backspace) << none << "" << false;
-    QTest::newRow("Ctrl+V without text") << int(Qt::Key_V) << int(Qt::ControlModifier) << ""
-                                         << false;
+    QTest::newRow("Ctrl+V without text")
+        << int(Qt::Key_V) << int(Qt::ControlModifier) << "" << false;
     QTest::newRow("Ctrl+5") << int(Qt::Key_5) << int(Qt::ControlModifier) << "5" << false;
     QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << "1" << false;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b" << false;
     QTest::newRow("F2") << int(Qt::Key_F2) << none << "" << true;
     QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << true;
     QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "" << true;
-    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier) << ""
-                                 << true;
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier) << "" << true;
     QTest::newRow("Home") << int(Qt::Key_Home) << none << "" << true;
     QTest::newRow("Menu") << int(Qt::Key_Menu) << none << "" << true;
 }

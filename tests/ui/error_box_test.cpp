@@ -1,16 +1,16 @@
 // The application's one failure handler and its error box, the application's title and the
 // regional decimal separator.
 
-#include <stdexcept>
+#include "ui/error_box.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <stdexcept>
 
 #include "drawing/picture.h"
 #include "ui/decimal_separator.h"
-#include "ui/error_box.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -53,17 +53,28 @@ private slots:
 void ErrorBoxTest::FinalPeriod_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("abc") << "abc" << "abc.";
-    QTest::newRow("x)") << "x)" << "x)";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("a.") << "a." << "a.";
-    QTest::newRow("a blank") << "a " << "a ";
-    QTest::newRow("a-") << "a-" << "a-";
-    QTest::newRow("a/") << "a/" << "a/.";
-    QTest::newRow("digit 7") << "7" << "7.";
-    QTest::newRow("colon") << "50:" << "50:.";
-    QTest::newRow("quote '") << "'x'" << "'x'";
-    QTest::newRow("a with acute") << QString::fromUtf8("\xc3\xa1") << QString::fromUtf8("\xc3\xa1.");
+    QTest::newRow("abc") << "abc"
+                         << "abc.";
+    QTest::newRow("x)") << "x)"
+                        << "x)";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("a.") << "a."
+                        << "a.";
+    QTest::newRow("a blank") << "a "
+                             << "a ";
+    QTest::newRow("a-") << "a-"
+                        << "a-";
+    QTest::newRow("a/") << "a/"
+                        << "a/.";
+    QTest::newRow("digit 7") << "7"
+                             << "7.";
+    QTest::newRow("colon") << "50:"
+                           << "50:.";
+    QTest::newRow("quote '") << "'x'"
+                             << "'x'";
+    QTest::newRow("a with acute") << QString::fromUtf8("\xc3\xa1")
+                                  << QString::fromUtf8("\xc3\xa1.");
 }
 
 void ErrorBoxTest::FinalPeriod() {
@@ -75,12 +86,18 @@ void ErrorBoxTest::FinalPeriod() {
 void ErrorBoxTest::TitleFromProgramPath_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("/usr/bin/orvalen") << "/usr/bin/orvalen" << "orvalen";
-    QTest::newRow("C:/Tools/ORVALEN.EXE") << "C:/Tools/ORVALEN.EXE" << "Orvalen";
-    QTest::newRow("/a.b/Orv.x.y") << "/a.b/Orv.x.y" << "Orv";
-    QTest::newRow("/opt/OrValen") << "/opt/OrValen" << "Orvalen";
-    QTest::newRow("/x/.hidden") << "/x/.hidden" << "";
-    QTest::newRow("/x/z") << "/x/z" << "z";
+    QTest::newRow("/usr/bin/orvalen") << "/usr/bin/orvalen"
+                                      << "orvalen";
+    QTest::newRow("C:/Tools/ORVALEN.EXE") << "C:/Tools/ORVALEN.EXE"
+                                          << "Orvalen";
+    QTest::newRow("/a.b/Orv.x.y") << "/a.b/Orv.x.y"
+                                  << "Orv";
+    QTest::newRow("/opt/OrValen") << "/opt/OrValen"
+                                  << "Orvalen";
+    QTest::newRow("/x/.hidden") << "/x/.hidden"
+                                << "";
+    QTest::newRow("/x/z") << "/x/z"
+                          << "z";
 }
 
 void ErrorBoxTest::TitleFromProgramPath() {
@@ -124,8 +141,9 @@ void ErrorBoxTest::CtrlCCopiesTheBox() {
     QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.get(), Qt::Key_C,
                     Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied, ui::ErrorBoxClipboardText(QStringLiteral("orvalen"),
-                                               QStringLiteral("'x' is not a valid floating point value.")));
+    QCOMPARE(copied,
+             ui::ErrorBoxClipboardText(QStringLiteral("orvalen"),
+                                       QStringLiteral("'x' is not a valid floating point value.")));
     const QStringList lines = copied.split(u'\n');
     QCOMPARE(lines.value(1), QString("orvalen"));
     QCOMPARE(lines.value(3), QString("'x' is not a valid floating point value."));
@@ -160,8 +178,7 @@ void ErrorBoxTest::SeparatorFromDecimalPoint_data() {
                                   << ',';
     QTest::newRow("en_US locale") << QLocale(QLocale::English, QLocale::UnitedStates).decimalPoint()
                                   << '.';
-    QTest::newRow("ar_EG locale") << QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint()
-                                  << '.';
+    QTest::newRow("ar_EG locale") << QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint() << '.';
 }
 
 void ErrorBoxTest::SeparatorFromDecimalPoint() {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "ui/Unit2.h"
 #include "ui/application.h"
@@ -55,9 +54,9 @@ QStringList DefaultReport(char decimalSeparator);
 }  // namespace ui_test
 
 // Runs a QtTest class with the program's own application object.
-#define ORVALEN_UI_TEST_MAIN(TestClass)               \
-    int main(int argc, char** argv) {                 \
-        ui::TApplication application(argc, argv);     \
-        TestClass test;                               \
-        return QTest::qExec(&test, argc, argv);       \
+#define ORVALEN_UI_TEST_MAIN(TestClass)           \
+    int main(int argc, char** argv) {             \
+        ui::TApplication application(argc, argv); \
+        TestClass test;                           \
+        return QTest::qExec(&test, argc, argv);   \
     }
