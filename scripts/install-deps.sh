@@ -4,7 +4,7 @@
 set -eu
 
 packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libfontconfig-dev libgtest-dev libxcb1-dev
-libbenchmark-dev fonts-dejavu-core xvfb xdotool openbox x11-utils clang libclang-rt-14-dev"
+libbenchmark-dev clang-format fonts-dejavu-core xvfb xdotool openbox x11-utils clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do

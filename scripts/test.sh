@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what is missing, then builds and runs every test:
+# Installs what is missing, checks the formatting, then builds and runs every test:
 #   1. the Release build's whole suite (ctest);
 #   2. the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
 #   3. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
@@ -8,6 +8,9 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$here/scripts/install-deps.sh"
+
+echo "== Formatting"
+"$here/scripts/check-format.sh"
 
 echo "== Release build and tests"
 "$here/scripts/build.sh" "$here/build"
