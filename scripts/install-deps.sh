@@ -4,7 +4,8 @@
 set -eu
 
 packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libfontconfig-dev libgtest-dev libxcb1-dev
-libbenchmark-dev clang-format fonts-dejavu-core xvfb xdotool openbox x11-utils clang libclang-rt-14-dev"
+libbenchmark-dev clang-format fonts-dejavu-core xvfb xdotool openbox x11-utils clang libclang-rt-14-dev
+libcli11-dev nlohmann-json3-dev lintian desktop-file-utils appstream valgrind"
 
 missing=""
 for p in $packages; do
