@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
 #include <cerrno>
 
+#include "drawing/defined_pixels.h"
 #include "drawing/jpeg_picture.h"
 #include "drawing/picture_error.h"
 
@@ -115,16 +115,12 @@ bool TooLargeToDraw(const QSize& size) {
     return static_cast<long long>(size.width()) * size.height() * kDrawnBytesPerPixel > limit;
 }
 
-// Decodes a bitmap or an icon with Qt's reader for the format the extension names; the content
-// never chooses the decoder. An icon file holds several sizes: the largest of the first
-// kMaxIconImages is kept, since the box stretches the picture.
+// Decodes a bitmap or an icon, every pixel defined, with Qt's reader for the format the extension
+// names; the content never chooses the decoder. An icon file holds several sizes: the largest of
+// the first kMaxIconImages is kept, since the box stretches the picture.
 QImage ReadWithQt(const QByteArray& bytes, const char* format, const char* invalidMessage) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
+    TQtPictureReader opened(bytes, format);
+    QImageReader& reader = opened.Reader();
 
     QImage best;
     const int count = std::clamp(reader.imageCount(), 1, kMaxIconImages);
@@ -136,7 +132,7 @@ QImage ReadWithQt(const QByteArray& bytes, const char* format, const char* inval
                                std::to_string(size.width()) + " x " +
                                std::to_string(size.height()) + ")");
         }
-        QImage image = reader.read();
+        QImage image = ReadImageWithDefinedPixels(bytes, format, index);
         if (image.isNull()) break;
         if (best.isNull() || static_cast<long long>(image.width()) * image.height() >
                                  static_cast<long long>(best.width()) * best.height()) {

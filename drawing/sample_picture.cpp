@@ -1,5 +1,7 @@
 #include "drawing/sample_picture.h"
 
+#include <QPainter>
+#include <QRectF>
 #include <cmath>
 #include <limits>
 
@@ -138,6 +140,14 @@ void ExibirImagem(TDrawingModel& model, TSamplePictureState& state) {
         image.Top = ClampToInt32(target.Top + HalfOf(std::int64_t{target.Height} - image.Height));
     }
     image.Visible = true;
+}
+
+void DrawSamplePicture(QPainter& painter, const TImageElement& box, const TPicture& picture) {
+    if (!box.Visible || box.Width <= 0 || box.Height <= 0) return;
+    const QImage image = picture.ImageForBox(box.Width, box.Height);
+    if (image.isNull()) return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(box.Left, box.Top, box.Width, box.Height), image);
 }
 
 }  // namespace drawing

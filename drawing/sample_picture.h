@@ -6,6 +6,8 @@
 #include "drawing/drawing_model.h"
 #include "drawing/picture.h"
 
+class QPainter;
+
 namespace drawing {
 
 // The 2.35:1 picture aspect, as the double 2.35 (just above 2.35). The 4:3 and 16:9 ratios are
@@ -51,6 +53,11 @@ void CarregarImagem(TSamplePictureState& state, const std::string& path);
 // 4:3 gives 579 x 435 at 177, 90 (the double 4/3 lies below 4/3); 16:9 gives 580 x 326 at
 // 177, 144. When loading throws, Image1 is left as it was, hidden by the run.
 void ExibirImagem(TDrawingModel& model, TSamplePictureState& state);
+
+// Paints the picture stretched over the box, whatever its own proportions, as the drawing
+// window shows Image1; nothing when the box is hidden or empty or the picture has nothing to
+// draw. Where the picture is transparent the painter's background shows through.
+void DrawSamplePicture(QPainter& painter, const TImageElement& box, const TPicture& picture);
 
 // Exact truncations toward zero of length x ratio and length / ratio, as if computed without
 // rounding, for a positive finite ratio between 1/1024 and 1024: 435 x (4.0 / 3.0) gives 579,

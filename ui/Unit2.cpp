@@ -349,13 +349,7 @@ void TForm2::paintEvent(QPaintEvent*) {
 }
 
 void TForm2::DrawImage1(QPainter& painter) const {
-    const drawing::TImageElement& box = m_model.Image1;
-    if (!box.Visible || box.Width <= 0 || box.Height <= 0) return;
-    // The picture is stretched to the box, whatever its own proportions.
-    const QImage image = m_picture.Image1.ImageForBox(box.Width, box.Height);
-    if (image.isNull()) return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(box.Left, box.Top, box.Width, box.Height), image);
+    drawing::DrawSamplePicture(painter, m_model.Image1, m_picture.Image1);
 }
 
 }  // namespace ui
