@@ -115,9 +115,9 @@ bool TooLargeToDraw(const QSize& size) {
     return static_cast<long long>(size.width()) * size.height() * kDrawnBytesPerPixel > limit;
 }
 
-// Decodes a bitmap or an icon, every pixel defined, with Qt's reader for the format the extension
-// names; the content never chooses the decoder. An icon file holds several sizes: the largest of
-// the first kMaxIconImages is kept, since the box stretches the picture.
+// Decodes a bitmap or an icon with Qt's reader for the format the extension names; the content
+// never chooses the decoder. An icon file holds several sizes: the largest of the first
+// kMaxIconImages is kept, since the box stretches the picture.
 QImage ReadWithQt(const QByteArray& bytes, const char* format, const char* invalidMessage) {
     TQtPictureReader opened(bytes, format);
     QImageReader& reader = opened.Reader();
