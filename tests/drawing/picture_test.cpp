@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "drawing/defined_pixels.h"
 #include "drawing/jpeg_picture.h"
 #include "drawing/picture_error.h"
 #include "drawing/picture_file.h"
@@ -511,6 +513,12 @@ TEST_F(PictureFileTest, DamagedFilesGiveTheirKindsMessage) {
     QByteArray wrongMagic = bmp;
     wrongMagic[0] = 'X';
     const QByteArray jpeg = testfiles::MakeJpeg({});
+    const QByteArray ico = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "ico");
+    // Qt's icon reader allocates each image itself: it must fail rather than hand back one it
+    // has not read, as for a depth it does not decode (2 bits, in the directory entry at 12
+    // and the image's header at 36) or data cut short.
+    QByteArray twoBits = ico;
+    twoBits[12] = twoBits[36] = 2;
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -523,6 +531,8 @@ TEST_F(PictureFileTest, DamagedFilesGiveTheirKindsMessage) {
         {"header.bmp", bmp.left(20), "Bitmap image is not valid"},
         {"empty.ico", QByteArray(), "Icon image is not valid"},
         {"garbage.ico", QByteArray("\0\0\1\0\1\0garbage", 13), "Icon image is not valid"},
+        {"two_bits.ico", twoBits, "Icon image is not valid"},
+        {"cut.ico", ico.left(ico.size() - 1), "Icon image is not valid"},
         {"empty.jpg", QByteArray(), JpegError(JERR_INPUT_EMPTY)},
         {"text.jpg", QByteArray("plain text"), JpegError(JERR_NO_SOI)},
         {"huge.jpg", testfiles::WithFrameSize(jpeg, 65500, 65500),
@@ -531,6 +541,106 @@ TEST_F(PictureFileTest, DamagedFilesGiveTheirKindsMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LoadError(Write(c.name, c.bytes)), c.error);
+    }
+}
+
+// An 8-bit bitmap (BITMAPINFOHEADER) with the colour table and pixel data given: rows
+// bottom-up for a positive height, top-down for a negative one; RLE8 when rle.
+QByteArray MakeBitmap8(int width, int height, const std::vector<QRgb>& palette,
+                       const QByteArray& data, bool rle) {
+    constexpr int kFileHeader = 14;
+    constexpr int kInfoHeader = 40;
+    const int dataAt = kFileHeader + kInfoHeader + 4 * static_cast<int>(palette.size());
+    QByteArray bytes("BM");
+    const auto add32 = [&bytes](quint32 value) {
+        char le[4];
+        qToLittleEndian(value, le);
+        bytes.append(le, 4);
+    };
+    const auto add16 = [&bytes](quint16 value) {
+        char le[2];
+        qToLittleEndian(value, le);
+        bytes.append(le, 2);
+    };
+    add32(static_cast<quint32>(dataAt + data.size()));
+    add32(0);
+    add32(static_cast<quint32>(dataAt));
+    add32(kInfoHeader);
+    add32(static_cast<quint32>(width));
+    add32(static_cast<quint32>(height));
+    add16(1);  // planes
+    add16(8);  // bits a pixel
+    add32(rle ? 1 : 0);
+    add32(static_cast<quint32>(data.size()));
+    add32(0);
+    add32(0);
+    add32(static_cast<quint32>(palette.size()));
+    add32(0);
+    for (const QRgb colour : palette) add32(colour & 0xFFFFFF);  // blue, green, red, 0
+    return bytes + data;
+}
+
+TEST_F(PictureFileTest, PixelsABitmapLeavesUndefinedAreTransparentEveryTime) {
+    // Rows top to bottom as drawn: a, b and c are the colour table's three colours, k opaque
+    // black (an index beyond the table), and '.' a pixel the file never sets.
+    const std::vector<QRgb> palette = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    const auto expected = [&palette](char c) -> QRgb {
+        if (c == '.') return drawing::kUndefinedPixel;
+        if (c == 'k') return qRgb(0, 0, 0);
+        return palette.at(static_cast<std::size_t>(c - 'a'));
+    };
+    struct Case {
+        const char* name;
+        int height;  // negative: top-down
+        bool rle;
+        QByteArray data;
+        std::vector<const char*> rows;
+        std::size_t colours = 3;
+    };
+    const Case cases[] = {
+        // Four of b, end of bitmap: the two upper rows are never reached.
+        {"RLE data that ends early", 3, true, QByteArray("\4\1\0\1", 4), {"....", "....", "bbbb"}},
+        // One b, a jump two right and one up, one c, end of bitmap.
+        {"RLE data that skips ahead",
+         3,
+         true,
+         QByteArray("\1\1\0\2\2\1\1\2\0\1", 10),
+         {"....", "...c", "b..."}},
+        {"RLE of colour 0 everywhere",
+         2,
+         true,
+         QByteArray("\4\0\0\0\4\0\0\1", 8),
+         {"aaaa", "aaaa"}},
+        {"uncompressed, cut after one row",
+         3,
+         false,
+         QByteArray("\0\1\2\0", 4),
+         {"....", "....", "abca"}},
+        {"top-down, cut after one row",
+         -3,
+         false,
+         QByteArray("\0\1\2\0", 4),
+         {"abca", "....", "...."}},
+        {"top-down, whole", -2, false, QByteArray("\0\1\2\0\2\1\0\1", 8), {"abca", "cbab"}},
+        {"index beyond a two-colour table", 1, false, QByteArray("\0\1\5\5", 4), {"abkk"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int width = 4;
+        const int height = static_cast<int>(c.rows.size());
+        const std::vector<QRgb> colours(palette.begin(), palette.begin() + c.colours);
+        const std::string path =
+            Write("undefined.bmp", MakeBitmap8(width, c.height, colours, c.data, c.rle));
+        // Twice, with the heap reused in between: the second decode must not see the first's.
+        for (int load = 0; load < 2; ++load) {
+            const QImage image = drawing::LoadPictureFile(path).ImageForBox(width, height);
+            ASSERT_EQ(image.size(), QSize(width, height));
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    EXPECT_EQ(image.pixel(x, y), expected(c.rows[y][x])) << x << ", " << y;
+                }
+            }
+        }
     }
 }
 
