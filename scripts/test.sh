@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs what is missing, checks the formatting, then builds and runs every test:
 #   1. the Release build's whole suite (ctest);
-#   2. the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
-#   3. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
+#   2. the peer picture suites decoded once each under valgrind's memcheck;
+#   3. the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+#   4. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
 # ORVALEN_QUICK=1 runs only the first.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +18,26 @@ echo "== Release build and tests"
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")
 
 [ "${ORVALEN_QUICK:-0}" = 1 ] && exit 0
+
+echo "== Memcheck of the peer picture suites"
+# Every file loaded, decoded and painted once, as the drawing window does it, by the Release
+# build's decoding program (about 20 s). The program looks at every pixel it is given and
+# paints, so a pixel taken from memory nobody wrote is reported, in its frames or in Qt's
+# painting; the run is clean otherwise, so any memcheck error (an uninitialised value or an
+# invalid read) fails the stage. Leaks are LeakSanitizer's business.
+peers=$(sed -n 's/^ORVALEN_PEER_PICTURES:PATH=//p' "$here/build/CMakeCache.txt")
+if [ -z "$peers" ] || [ ! -d "$peers" ]; then
+    echo "skipped: no peer picture suites (set ORVALEN_PEER_PICTURES)"
+else
+    log="$here/build/memcheck.log"
+    if ! valgrind --tool=memcheck --error-exitcode=1 --leak-check=no --num-callers=40 \
+        --log-file="$log" "$here/build/tests/drawing/peer_picture_decode" "$peers" >/dev/null; then
+        grep -E -A12 "uninitialised|Invalid (read|write)" "$log" | head -200
+        echo "memcheck found errors; the whole report is in $log"
+        exit 1
+    fi
+    grep "ERROR SUMMARY" "$log"
+fi
 
 echo "== Sanitizer build and tests"
 "$here/scripts/build.sh" "$here/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
