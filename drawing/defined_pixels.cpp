@@ -59,16 +59,6 @@ quint64 StoredPixel(const QImage& image, const uchar* line, int x) {
     return value;
 }
 
-bool HoldsZeroPixel(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            if (StoredPixel(image, line, x) == 0) return true;
-        }
-    }
-    return false;
-}
-
 QImage ThirtyTwoBit(const QImage& image) {
     if (image.depth() == 32) return image;
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
@@ -129,15 +119,13 @@ QImage ReadBitmap(const QByteArray& fileBytes, int index) {
     }
     if (first.isNull() || !intoGiven) return {};
 
-    QImage result;
-    if (HoldsZeroPixel(first)) {
-        const QImage second = DecodeIntoFilled(bytes, index, kSecondFillByte, first.size(),
-                                               first.format(), intoGiven);
-        if (second.isNull() || !intoGiven) return {};
-        result = WithUnwrittenPixelsCleared(first, second);
-    } else {
-        result = ThirtyTwoBit(first);
-    }
+    // Always a second decode: a pixel still holding zero bits may be the file's, and the reader
+    // may change unwritten pixels after all (a 1-bit file whose colour 0 is the darker has
+    // every bit inverted, the unwritten ones too).
+    const QImage second =
+        DecodeIntoFilled(bytes, index, kSecondFillByte, first.size(), first.format(), intoGiven);
+    if (second.isNull() || !intoGiven) return {};
+    const QImage result = WithUnwrittenPixelsCleared(first, second);
     return turned ? result.mirrored(false, true) : result;
 }
 

@@ -33,11 +33,10 @@ private:
 //
 // Qt's bitmap reader decodes into the image it is handed when that has the size and format it
 // needs, and leaves every pixel the file does not set as it was. So the file is decoded into an
-// image filled with zero bits and, only when some pixels still hold zero, again into one
-// filled with one bits: a pixel that differs between the two was never written. A top-down
-// file is decoded with its height made positive and turned over afterwards, since for a
-// negative height Qt decodes into an image of its own. Should Qt still decode elsewhere, the
-// image is refused rather than shown.
+// image filled with zero bits and again into one filled with one bits: a pixel that differs
+// between the two was never written. A top-down file is decoded with its height made positive
+// and turned over afterwards, since for a negative height Qt decodes into an image of its own.
+// Should Qt still decode elsewhere, the image is refused rather than shown.
 //
 // Qt's icon reader always decodes into an image of its own, but it reads every pixel of it
 // (and the mask) or fails: an image cut short, of a depth it does not decode, or a PNG image

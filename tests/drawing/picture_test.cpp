@@ -544,10 +544,10 @@ TEST_F(PictureFileTest, DamagedFilesGiveTheirKindsMessage) {
     }
 }
 
-// An 8-bit bitmap (BITMAPINFOHEADER) with the colour table and pixel data given: rows
-// bottom-up for a positive height, top-down for a negative one; RLE8 when rle.
-QByteArray MakeBitmap8(int width, int height, const std::vector<QRgb>& palette,
-                       const QByteArray& data, bool rle) {
+// A bitmap (BITMAPINFOHEADER) of 1 or 8 bits a pixel with the colour table and pixel data
+// given: rows bottom-up for a positive height, top-down for a negative one; RLE8 when rle.
+QByteArray MakeBitmap(int bits, int width, int height, const std::vector<QRgb>& palette,
+                      const QByteArray& data, bool rle) {
     constexpr int kFileHeader = 14;
     constexpr int kInfoHeader = 40;
     const int dataAt = kFileHeader + kInfoHeader + 4 * static_cast<int>(palette.size());
@@ -569,7 +569,7 @@ QByteArray MakeBitmap8(int width, int height, const std::vector<QRgb>& palette,
     add32(static_cast<quint32>(width));
     add32(static_cast<quint32>(height));
     add16(1);  // planes
-    add16(8);  // bits a pixel
+    add16(static_cast<quint16>(bits));
     add32(rle ? 1 : 0);
     add32(static_cast<quint32>(data.size()));
     add32(0);
@@ -596,6 +596,7 @@ TEST_F(PictureFileTest, PixelsABitmapLeavesUndefinedAreTransparentEveryTime) {
         QByteArray data;
         std::vector<const char*> rows;
         std::size_t colours = 3;
+        int bits = 8;
     };
     const Case cases[] = {
         // Four of b, end of bitmap: the two upper rows are never reached.
@@ -623,6 +624,14 @@ TEST_F(PictureFileTest, PixelsABitmapLeavesUndefinedAreTransparentEveryTime) {
          {"abca", "....", "...."}},
         {"top-down, whole", -2, false, QByteArray("\0\1\2\0\2\1\0\1", 8), {"abca", "cbab"}},
         {"index beyond a two-colour table", 1, false, QByteArray("\0\1\5\5", 4), {"abkk"}, 2},
+        // Colour 0 is the darker, so Qt turns every bit over, those it never wrote as well.
+        {"1 bit, cut after one row of colour 0",
+         2,
+         false,
+         QByteArray(4, '\0'),
+         {"....", "aaaa"},
+         2,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -630,7 +639,7 @@ TEST_F(PictureFileTest, PixelsABitmapLeavesUndefinedAreTransparentEveryTime) {
         const int height = static_cast<int>(c.rows.size());
         const std::vector<QRgb> colours(palette.begin(), palette.begin() + c.colours);
         const std::string path =
-            Write("undefined.bmp", MakeBitmap8(width, c.height, colours, c.data, c.rle));
+            Write("undefined.bmp", MakeBitmap(c.bits, width, c.height, colours, c.data, c.rle));
         // Twice, with the heap reused in between: the second decode must not see the first's.
         for (int load = 0; load < 2; ++load) {
             const QImage image = drawing::LoadPictureFile(path).ImageForBox(width, height);
