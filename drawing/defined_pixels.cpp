@@ -8,7 +8,7 @@
 namespace drawing {
 namespace {
 
-// The two fills of a bitmap's decodes, as bytes: index 0 or 255, white or black on one bit,
+// The two fills of a bitmap's decodes, as bytes: index 0 or 255 on 8 bits, 0 or 1 on one bit,
 // 0x00000000 or 0xFFFFFFFF on 32.
 constexpr unsigned char kFirstFillByte = 0x00;
 constexpr unsigned char kSecondFillByte = 0xFF;
@@ -41,8 +41,9 @@ bool MakeHeightPositive(QByteArray& bytes, qsizetype offset) {
 bool MakeBottomUp(QByteArray& bytes) {
     const std::optional<quint32> headerBytes = LittleEndianAt<quint32>(bytes, kFileHeaderBytes);
     if (!headerBytes) return false;
-    if (*headerBytes == kCoreHeaderBytes)
+    if (*headerBytes == kCoreHeaderBytes) {
         return MakeHeightPositive<qint16>(bytes, kCoreHeightOffset);
+    }
     return MakeHeightPositive<qint32>(bytes, kInfoHeightOffset);
 }
 
