@@ -1,5 +1,6 @@
 #include "drawing/defined_pixels.h"
 
+#include <QImageIOHandler>
 #include <QtEndian>
 #include <cstring>
 #include <limits>
@@ -98,8 +99,9 @@ QImage DecodeIntoFilled(const QByteArray& bytes, int index, unsigned char fillBy
         size = reader.size();
         pixelFormat = reader.imageFormat();
     }
-    QImage image(size, pixelFormat);
-    if (image.isNull()) return {};
+    // Within Qt's allocation limit, as the reader's own image would be.
+    QImage image;
+    if (!QImageIOHandler::allocateImage(size, pixelFormat, &image)) return {};
     std::memset(image.bits(), fillByte, static_cast<std::size_t>(image.sizeInBytes()));
     const uchar* given = image.constBits();
     if (!reader.read(&image)) return {};
@@ -146,6 +148,12 @@ TQtPictureReader::TQtPictureReader(const QByteArray& bytes, const char* format)
     m_buffer.open(QIODevice::ReadOnly);
     m_reader.setAutoDetectImageFormat(false);
     m_reader.setDecideFormatFromContent(false);
+}
+
+QSize TQtPictureReader::Size() {
+    const QSize size = m_reader.size();
+    if (size.height() >= 0 || size.height() == std::numeric_limits<int>::min()) return size;
+    return {size.width(), -size.height()};
 }
 
 QImage ReadImageWithDefinedPixels(const QByteArray& bytes, const char* format, int index) {

@@ -21,6 +21,8 @@ public:
     TQtPictureReader(const TQtPictureReader&) = delete;
     TQtPictureReader& operator=(const TQtPictureReader&) = delete;
     QImageReader& Reader() { return m_reader; }
+    // The current image's size as it is drawn: Qt reports a top-down bitmap's height negative.
+    QSize Size();
 
 private:
     QBuffer m_buffer;

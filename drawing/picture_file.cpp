@@ -126,7 +126,7 @@ QImage ReadWithQt(const QByteArray& bytes, const char* format, const char* inval
     const int count = std::clamp(reader.imageCount(), 1, kMaxIconImages);
     for (int index = 0; index < count; ++index) {
         if (index > 0 && !reader.jumpToImage(index)) break;
-        const QSize size = reader.size();
+        const QSize size = opened.Size();
         if (size.isValid() && TooLargeToDraw(size)) {
             throw PictureError("The picture is too large to be shown (" +
                                std::to_string(size.width()) + " x " +

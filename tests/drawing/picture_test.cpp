@@ -654,15 +654,21 @@ TEST_F(PictureFileTest, PixelsABitmapLeavesUndefinedAreTransparentEveryTime) {
 }
 
 TEST_F(PictureFileTest, ABitmapBeyondTheAllocationLimitIsRefused) {
-    QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "bmp");
     // BITMAPINFOHEADER: width at offset 18, height at 22, little-endian 32-bit. 8000 x 8000
     // takes 256 MB once drawn, twice Qt's default limit (larger headers Qt calls invalid).
-    for (int offset : {18, 22}) {
-        const int size = 8000;
-        for (int i = 0; i < 4; ++i) bmp[offset + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    // A negative height (top-down rows) is as large, though Qt reports it negative.
+    for (const int height : {8000, -8000}) {
+        SCOPED_TRACE(height);
+        QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "bmp");
+        const auto put32 = [&bmp](int offset, int value) {
+            for (int i = 0; i < 4; ++i)
+                bmp[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        };
+        put32(18, 8000);
+        put32(22, height);
+        EXPECT_EQ(LoadError(Write("large.bmp", bmp)),
+                  "The picture is too large to be shown (8000 x 8000)");
     }
-    EXPECT_EQ(LoadError(Write("large.bmp", bmp)),
-              "The picture is too large to be shown (8000 x 8000)");
 }
 
 TEST_F(PictureFileTest, AnIconKeepsItsLargestImage) {
