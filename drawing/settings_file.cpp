@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -18,6 +19,11 @@ constexpr std::string_view kPathSeparators = "/";
 #endif
 
 constexpr std::string_view kSettingsExtension = ".INI";
+
+// The program's folder inside a configuration folder, and the XDG defaults.
+constexpr std::string_view kConfigSubfolder = "orvalen";
+constexpr std::string_view kDefaultUserConfigFolder = ".config";
+constexpr std::string_view kDefaultSystemConfigFolders = "/etc/xdg";
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
@@ -126,12 +132,17 @@ std::string ValueOf(std::string_view raw) {
     return std::string(FirstCharacters(raw, kMaxIniValueCharacters));
 }
 
+// Follows symbolic links; a path that names nothing is no regular file.
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return !error && std::filesystem::is_regular_file(status);
+}
+
 // At most kMaxSettingsBytes of a regular file; nothing for anything else. A FIFO or a device
 // is never opened, so it cannot block or stream without end.
 std::string ReadSettingsBytes(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::is_regular_file(status)) {
+    if (!IsRegularFile(path)) {
         return {};
     }
     std::ifstream in(path, std::ios::binary);
@@ -151,7 +162,67 @@ std::string ReadSettingsBytes(const std::string& path) {
     return bytes;
 }
 
+bool IsAbsoluteFolder(std::string_view folder) { return folder.starts_with('/'); }
+
+std::string EnvironmentText(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.ends_with('/')) path += '/';
+    path += name;
+    return path;
+}
+
 }  // namespace
+
+TConfigFolders ConfigFoldersFromEnvironment() {
+    return TConfigFolders{
+        EnvironmentText("HOME"),
+        EnvironmentText("XDG_CONFIG_HOME"),
+        EnvironmentText("XDG_CONFIG_DIRS"),
+    };
+}
+
+std::vector<std::string> SettingsPlaces(const std::string& programPath,
+                                        const TConfigFolders& folders) {
+    const std::string besideProgram = SettingsPathFor(programPath);
+    const auto separator = besideProgram.find_last_of(kPathSeparators);
+    const std::string fileName =
+        separator == std::string::npos ? besideProgram : besideProgram.substr(separator + 1);
+    const auto inConfigFolder = [&](std::string_view folder) {
+        return JoinPath(JoinPath(folder, kConfigSubfolder), fileName);
+    };
+
+    std::vector<std::string> places{besideProgram};
+    if (IsAbsoluteFolder(folders.XdgConfigHome)) {
+        places.push_back(inConfigFolder(folders.XdgConfigHome));
+    } else if (IsAbsoluteFolder(folders.Home)) {
+        places.push_back(inConfigFolder(JoinPath(folders.Home, kDefaultUserConfigFolder)));
+    }
+
+    std::string_view systemFolders = folders.XdgConfigDirs;
+    if (systemFolders.find_first_not_of(':') == std::string_view::npos) {
+        systemFolders = kDefaultSystemConfigFolders;
+    }
+    while (!systemFolders.empty()) {
+        const auto colon = systemFolders.find(':');
+        const std::string_view folder = systemFolders.substr(0, colon);
+        if (IsAbsoluteFolder(folder)) places.push_back(inConfigFolder(folder));
+        systemFolders =
+            colon == std::string_view::npos ? std::string_view() : systemFolders.substr(colon + 1);
+    }
+    return places;
+}
+
+std::string FindSettingsFile(const std::string& programPath, const TConfigFolders& folders) {
+    for (const std::string& place : SettingsPlaces(programPath, folders)) {
+        if (IsRegularFile(place)) return place;
+    }
+    return {};
+}
 
 std::string SettingsPathFor(const std::string& programPath) {
     const auto separator = programPath.find_last_of(kPathSeparators);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drawing {
 
@@ -10,6 +11,33 @@ namespace drawing {
 // program file name's extension: "/x/prog.exe" -> "/x/prog.INI",
 // "/opt/orvalen/orvalen" -> "/opt/orvalen/orvalen.INI", "/a.b/prog" -> "/a.b/prog.INI".
 std::string SettingsPathFor(const std::string& programPath);
+
+// The variables that say where a user's and the system's configuration folders are. An empty
+// text stands for a variable that is not set; a folder that is not an absolute path is ignored,
+// as the XDG base directory rules ask.
+struct TConfigFolders {
+    std::string Home;           // HOME
+    std::string XdgConfigHome;  // XDG_CONFIG_HOME, default $HOME/.config
+    std::string XdgConfigDirs;  // XDG_CONFIG_DIRS, colon-separated, default /etc/xdg
+};
+
+// The three variables as this process sees them.
+TConfigFolders ConfigFoldersFromEnvironment();
+
+// Where the settings file is looked for, first place first: beside the program (as
+// SettingsPathFor says), then under orvalen/ in the user's configuration folder, then under
+// orvalen/ in each of the system's, always with the file name of the first place:
+//   "/usr/bin/orvalen", {"/home/ana", "", ""} ->
+//     "/usr/bin/orvalen.INI", "/home/ana/.config/orvalen/orvalen.INI",
+//     "/etc/xdg/orvalen/orvalen.INI"
+// The user's place is left out when neither XDG_CONFIG_HOME nor HOME names an absolute folder.
+std::vector<std::string> SettingsPlaces(const std::string& programPath,
+                                        const TConfigFolders& folders);
+
+// The first of SettingsPlaces that holds a regular file (a symbolic link is followed), or an
+// empty path when none does. A folder, a FIFO or a device there is no settings file, and the
+// search goes on; none is ever opened.
+std::string FindSettingsFile(const std::string& programPath, const TConfigFolders& folders);
 
 // The paths of the three sample pictures; a setting that is missing reads as empty.
 struct TSampleSettings {

@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "ui/activation.h"
 #include "ui/application.h"
+#include "ui/desktop_integration.h"
 #include "ui/main.h"
 #include "ui/native_title.h"
 #include "ui/radio_group.h"
@@ -74,6 +75,12 @@ QRect ToRect(const drawing::TBounds& bounds) {
 
 std::string EntryText(const QLineEdit& entry) { return entry.text().toStdString(); }
 
+// What a screen reader announces for the window, whose title stays empty.
+void NameForScreenReaders(TForm2& form) {
+    AnnounceFormsAsWindows();
+    form.setAccessibleName(QStringLiteral("Desenho em escala"));
+}
+
 }  // namespace
 
 TForm2::TForm2(TForm1& form1, const QString& programPath)
@@ -120,6 +127,7 @@ TForm2::TForm2(TForm1& form1, const QString& programPath)
     connect(rgpAspectoImagem, &TRadioGroup::Click, this,
             Handler(this, &TForm2::rgpAspectoImagemClick));
 
+    NameForScreenReaders(*this);
     FormCreate(programPath);
 }
 
@@ -129,8 +137,8 @@ void TForm2::FormCreate(const QString& programPath) {
     MeasureCaptions();
     ShowElements();
     m_picture.ImagemAtual = drawing::kImagemAtualNone;
-    const drawing::TSampleSettings settings = drawing::ReadSampleSettings(
-        drawing::SettingsPathFor(QFile::encodeName(programPath).toStdString()));
+    const drawing::TSampleSettings settings = drawing::ReadSampleSettings(drawing::FindSettingsFile(
+        QFile::encodeName(programPath).toStdString(), drawing::ConfigFoldersFromEnvironment()));
     m_picture.ImagemStandard = settings.ImagemStandard;
     m_picture.ImagemWide1 = settings.ImagemWide1;
     m_picture.ImagemWide2 = settings.ImagemWide2;

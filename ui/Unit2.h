@@ -32,7 +32,7 @@ class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    // programPath decides where the settings file is looked for (beside the program).
+    // programPath decides where the settings file is looked for first (beside the program).
     TForm2(TForm1& form1, const QString& programPath);
 
     // One whole comparison: the report in Form1's Memo1, the rectangles, the window's size,

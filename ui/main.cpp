@@ -14,6 +14,7 @@
 #include "ui/Unit2.h"
 #include "ui/activation.h"
 #include "ui/application.h"
+#include "ui/desktop_integration.h"
 #include "ui/key_filter.h"
 #include "ui/radio_group.h"
 #include "ui/vcl_look.h"
@@ -32,6 +33,17 @@ constexpr int kActiveTop = 10;
 const char* const kTitle = "Orvalen v0.5 - by The Orvalen developers (https://orvalen.example.org)";
 
 const QStringList kRatioItems{QStringLiteral("4:3"), QStringLiteral("16:9")};
+
+// What a screen reader announces for the controls that show no text naming them. Nothing
+// visible changes: the labels carry no mnemonic, the groups keep their empty captions.
+void NameForScreenReaders(TForm1& form) {
+    AnnounceFormsAsWindows();
+    form.Label2->setBuddy(form.EditDiagonalDisplay1);
+    form.Label3->setBuddy(form.EditDiagonalDisplay2);
+    form.RgpRatioDisplay1->setAccessibleName(QStringLiteral("Proporção do Display 1"));
+    form.RgpRatioDisplay2->setAccessibleName(QStringLiteral("Proporção do Display 2"));
+    form.Memo1->setAccessibleName(QStringLiteral("Relatório"));
+}
 
 }  // namespace
 
@@ -91,6 +103,8 @@ TForm1::TForm1(QWidget* parent)
             Handler(this, &TForm1::RgpRatioDisplay1Click));
     connect(RgpRatioDisplay2, &TRadioGroup::Click, this,
             Handler(this, &TForm1::RgpRatioDisplay2Click));
+
+    NameForScreenReaders(*this);
 
     // The first typed character replaces "29".
     EditDiagonalDisplay1->setFocus();

@@ -5,13 +5,16 @@
 
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/desktop_integration.h"
 #include "ui/font_preload.h"
 #include "ui/main.h"
 
 int main(int argc, char** argv) {
+    ui::PreferX11Platform();
     // The font configuration loads while the application connects to the display.
     ui::TFontConfigurationPreload fonts;
     ui::TApplication application(argc, argv);
+    QApplication::setWindowIcon(ui::ProgramIcon());
     fonts.Wait();
 
     // Created first, the main window is the application's main window; closing it ends the

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -284,6 +285,168 @@ TEST_F(SettingsFileTest, AHugeFileIsReadOnlyUpToTheCap) {
     EXPECT_EQ(beyond.ImagemStandard, "/p/a.jpg");
     EXPECT_EQ(beyond.ImagemWide1, "/p/b.jpg");
     EXPECT_EQ(beyond.ImagemWide2, "");
+}
+
+// --- Where the settings file is looked for ------------------------------------------------
+
+struct PlacesCase {
+    const char* name;
+    const char* program;
+    drawing::TConfigFolders folders;
+    std::vector<std::string> places;
+};
+
+const PlacesCase kPlacesCases[] = {
+    {"the example of the header: the XDG defaults",
+     "/usr/bin/orvalen",
+     {"/home/ana", "", ""},
+     {"/usr/bin/orvalen.INI", "/home/ana/.config/orvalen/orvalen.INI",
+      "/etc/xdg/orvalen/orvalen.INI"}},
+    {"XDG_CONFIG_HOME in place of HOME/.config",
+     "/usr/bin/orvalen",
+     {"/home/ana", "/cfg/", ""},
+     {"/usr/bin/orvalen.INI", "/cfg/orvalen/orvalen.INI", "/etc/xdg/orvalen/orvalen.INI"}},
+    {"a relative XDG_CONFIG_HOME is ignored",
+     "/usr/bin/orvalen",
+     {"/home/ana/", "cfg", ""},
+     {"/usr/bin/orvalen.INI", "/home/ana/.config/orvalen/orvalen.INI",
+      "/etc/xdg/orvalen/orvalen.INI"}},
+    {"no home folder: no user place",
+     "/usr/bin/orvalen",
+     {"", "", ""},
+     {"/usr/bin/orvalen.INI", "/etc/xdg/orvalen/orvalen.INI"}},
+    {"a relative HOME is no home folder",
+     "/usr/bin/orvalen",
+     {"home", "", ""},
+     {"/usr/bin/orvalen.INI", "/etc/xdg/orvalen/orvalen.INI"}},
+    {"XDG_CONFIG_DIRS in its order, empty and relative entries left out",
+     "/usr/bin/orvalen",
+     {"/h", "", ":/b/::rel:/a"},
+     {"/usr/bin/orvalen.INI", "/h/.config/orvalen/orvalen.INI", "/b/orvalen/orvalen.INI",
+      "/a/orvalen/orvalen.INI"}},
+    {"an XDG_CONFIG_DIRS of colons only stands for the default",
+     "/usr/bin/orvalen",
+     {"", "", "::"},
+     {"/usr/bin/orvalen.INI", "/etc/xdg/orvalen/orvalen.INI"}},
+    {"only relative system folders: none",
+     "/usr/bin/orvalen",
+     {"", "", "etc:xdg"},
+     {"/usr/bin/orvalen.INI"}},
+    {"the file name follows the program's name",
+     "/opt/x.y/prog.bin",
+     {"/h", "", "/s"},
+     {"/opt/x.y/prog.INI", "/h/.config/orvalen/prog.INI", "/s/orvalen/prog.INI"}},
+};
+
+TEST(SettingsPlaces, BesideTheProgramThenTheUsersThenTheSystemsFolders) {
+    for (const auto& c : kPlacesCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(drawing::SettingsPlaces(c.program, c.folders), c.places);
+    }
+}
+
+// A program folder, a home folder and two system folders, each with its orvalen/ folder.
+class SettingsLookupTest : public SettingsFileTest {
+protected:
+    void SetUp() override {
+        SettingsFileTest::SetUp();
+        for (const char* folder : {"bin", "home/.config/orvalen", "etc1/orvalen", "etc2/orvalen"}) {
+            fs::create_directories(m_dir / folder);
+        }
+        m_folders = {(m_dir / "home").string(), "",
+                     (m_dir / "etc1").string() + ":" + (m_dir / "etc2").string()};
+    }
+
+    std::string Program() const { return (m_dir / "bin" / "orvalen").string(); }
+    std::string Found() const { return drawing::FindSettingsFile(Program(), m_folders); }
+
+    // Each place's file names a picture of its own.
+    std::string WriteSettings(const std::string& place) const {
+        return Write(place, "[GERAL]\nImagemStandard=/p/" + place + ".jpg\n");
+    }
+
+    static constexpr const char* kBeside = "bin/orvalen.INI";
+    static constexpr const char* kUser = "home/.config/orvalen/orvalen.INI";
+    static constexpr const char* kSystem1 = "etc1/orvalen/orvalen.INI";
+    static constexpr const char* kSystem2 = "etc2/orvalen/orvalen.INI";
+
+    drawing::TConfigFolders m_folders;
+};
+
+TEST_F(SettingsLookupTest, TheFirstPlaceHoldingAFileWins) {
+    EXPECT_EQ(Found(), "");
+    const auto system2 = WriteSettings(kSystem2);
+    EXPECT_EQ(Found(), system2);
+    const auto system1 = WriteSettings(kSystem1);
+    EXPECT_EQ(Found(), system1);
+    const auto user = WriteSettings(kUser);
+    EXPECT_EQ(Found(), user);
+    EXPECT_EQ(drawing::ReadSampleSettings(Found()).ImagemStandard,
+              "/p/" + std::string(kUser) + ".jpg");
+    const auto beside = WriteSettings(kBeside);
+    EXPECT_EQ(Found(), beside);
+
+    fs::remove(beside);
+    fs::remove(user);
+    EXPECT_EQ(Found(), system1);
+}
+
+// The file beside the program is read as it is, even when it names no picture at all: the
+// user's and the system's files are then not read.
+TEST_F(SettingsLookupTest, AFileBesideTheProgramHidesTheOthers) {
+    WriteSettings(kUser);
+    WriteSettings(kSystem1);
+    const auto beside = Write(kBeside, "[OUTRA]\nImagemStandard=/p/other.jpg\n");
+    ASSERT_EQ(Found(), beside);
+    const drawing::TSampleSettings s = drawing::ReadSampleSettings(Found());
+    EXPECT_EQ(s.ImagemStandard, "");
+    EXPECT_EQ(s.ImagemWide1, "");
+    EXPECT_EQ(s.ImagemWide2, "");
+}
+
+// Neither is opened: a FIFO with no writer would block the search.
+TEST_F(SettingsLookupTest, AFolderOrAFifoInPlaceOfTheFileIsPassedOver) {
+    fs::create_directory(m_dir / kBeside);
+    ASSERT_EQ(::mkfifo((m_dir / kUser).c_str(), 0600), 0);
+    fs::create_symlink(m_dir / kUser, m_dir / kSystem1);
+    const auto system2 = WriteSettings(kSystem2);
+    EXPECT_EQ(Found(), system2);
+    EXPECT_EQ(drawing::ReadSampleSettings(Found()).ImagemStandard,
+              "/p/" + std::string(kSystem2) + ".jpg");
+
+    fs::remove(system2);
+    fs::create_directory(system2);
+    EXPECT_EQ(Found(), "");
+}
+
+TEST_F(SettingsLookupTest, WithoutAHomeFolderTheSystemsFileIsStillFound) {
+    WriteSettings(kUser);
+    const auto system1 = WriteSettings(kSystem1);
+    for (const std::string& home : {std::string(), (m_dir / "no-such-home").string()}) {
+        SCOPED_TRACE(home);
+        m_folders.Home = home;
+        EXPECT_EQ(Found(), system1);
+    }
+}
+
+TEST_F(SettingsLookupTest, XdgConfigHomeReplacesTheHomeFolder) {
+    WriteSettings(kUser);
+    const auto system1 = WriteSettings(kSystem1);
+    m_folders.XdgConfigHome = (m_dir / "cfg").string();
+    EXPECT_EQ(Found(), system1);
+    fs::create_directories(m_dir / "cfg/orvalen");
+    EXPECT_EQ(Found(), Write("cfg/orvalen/orvalen.INI", ""));
+}
+
+// The program reads the process's own variables.
+TEST(ConfigFolders, AreReadFromTheEnvironment) {
+    ::setenv("HOME", "/home/ana", 1);
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    ::unsetenv("XDG_CONFIG_DIRS");
+    const drawing::TConfigFolders folders = drawing::ConfigFoldersFromEnvironment();
+    EXPECT_EQ(folders.Home, "/home/ana");
+    EXPECT_EQ(folders.XdgConfigHome, "/cfg");
+    EXPECT_EQ(folders.XdgConfigDirs, "");
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "ui/desktop_integration.h"
+
+#include <QAccessibleWidget>
+#include <QByteArray>
+#include <QWidget>
+#include <QString>
+#include <QtGlobal>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
+
+// The sizes carried in the program (the icon theme's PNG files, by their folder).
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64};
+
+QAccessibleInterface* FormAsWindow(const QString& className, QObject* object) {
+    if (className != QLatin1String("ui::TForm1") && className != QLatin1String("ui::TForm2")) {
+        return nullptr;
+    }
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget != nullptr && widget->isWindow()
+               ? new QAccessibleWidget(widget, QAccessible::Window)
+               : nullptr;
+}
+
+}  // namespace
+
+void AnnounceFormsAsWindows() {
+    static const bool installed = [] {
+        QAccessible::installFactory(FormAsWindow);
+        return true;
+    }();
+    (void)installed;
+}
+
+void PreferX11Platform() {
+    if (qEnvironmentVariableIsEmpty(kPlatformVariable)) {
+        qputenv(kPlatformVariable, QByteArray(kPreferredPlatforms));
+    }
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        icon.addFile(QStringLiteral(":/orvalen/icons/%1x%1/apps/org.example.Orvalen.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace ui
