@@ -1,11 +1,29 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building, running and testing Orvalen need, skipping
-# those already present. Uses sudo when not run as root.
+# Installs the Debian 12 packages Orvalen needs, skipping those already present. Uses sudo
+# when not run as root.
+#   scripts/install-deps.sh --run     what building and running the program need
+#   scripts/install-deps.sh --test    that, and what the tests, benchmarks, package checks
+#                                     and tools need (the default)
 set -eu
 
-packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libfontconfig-dev libgtest-dev libxcb1-dev
-libbenchmark-dev clang-format fonts-dejavu-core xvfb xdotool openbox x11-utils clang libclang-rt-14-dev
-libcli11-dev nlohmann-json3-dev lintian desktop-file-utils appstream valgrind"
+# Building and running.
+run_packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libfontconfig-dev
+libxcb1-dev fonts-dejavu-core"
+
+# Tests, benchmarks, sanitizers and fuzzing, the package checks, and the icon and screenshot
+# scripts.
+test_packages="libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev valgrind
+xvfb xdotool openbox x11-utils libcli11-dev nlohmann-json3-dev lintian desktop-file-utils
+appstream librsvg2-bin"
+
+case ${1:---test} in
+--run) packages=$run_packages ;;
+--test) packages="$run_packages $test_packages" ;;
+*)
+    echo "usage: $0 [--run | --test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=""
 for p in $packages; do

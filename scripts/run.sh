@@ -2,7 +2,7 @@
 # Installs what is missing, builds in Release and starts the program.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" --run
 "$here/scripts/build.sh" "$here/build"
 if [ -x "$here/build/ui/orvalen" ]; then
     exec "$here/build/ui/orvalen"

@@ -1,21 +1,26 @@
 #!/bin/sh
 # Installs what is missing, checks the formatting, then builds and runs every test:
 #   1. the Release build's whole suite (ctest);
-#   2. the peer picture suites decoded once each under valgrind's memcheck;
-#   3. the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
-#   4. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
-# ORVALEN_QUICK=1 runs only the first.
+#   2. the Debian package made from that build, checked by lintian, desktop-file-validate
+#      and appstreamcli (scripts/check-package.sh);
+#   3. the peer picture suites decoded once each under valgrind's memcheck;
+#   4. the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+#   5. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
+# ORVALEN_QUICK=1 runs only the first two.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" --test
 
 echo "== Formatting"
 "$here/scripts/check-format.sh"
 
 echo "== Release build and tests"
 "$here/scripts/build.sh" "$here/build"
-(cd "$here/build" && ctest --output-on-failure -j "$jobs")
+(cd "$here/build" && ctest --output-on-failure --no-tests=error -j "$jobs")
+
+echo "== Debian package"
+"$here/scripts/check-package.sh" "$here/build"
 
 [ "${ORVALEN_QUICK:-0}" = 1 ] && exit 0
 
@@ -47,7 +52,7 @@ echo "== Sanitizer build and tests"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:check_initialization_order=1:strict_init_order=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    sh -c "cd '$here/build-sanitize' && ctest --output-on-failure -j '$jobs'"
+    sh -c "cd '$here/build-sanitize' && ctest --output-on-failure --no-tests=error -j '$jobs'"
 
 echo "== Fuzzing, ${ORVALEN_FUZZ_SECONDS:-60} s a target"
 "$here/scripts/fuzz.sh" "${ORVALEN_FUZZ_SECONDS:-60}"

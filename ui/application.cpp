@@ -24,7 +24,7 @@ TApplication::TApplication(int& argc, char** argv)
       m_presenter(ShowErrorBox) {
     // The title labels the task-bar entry; the main window's own title stays as designed.
     setApplicationName(m_title);
-    setDesktopFileName(QStringLiteral("orvalen"));
+    setDesktopFileName(QStringLiteral("org.example.Orvalen"));
     // A JPEG picture's compressed data is first decoded while it is painted: its fatal error
     // reaches the same box, once the paint is over.
     drawing::SetPictureErrorHook(

@@ -2,8 +2,8 @@
 
 #include <QAccessibleWidget>
 #include <QByteArray>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace ui {

@@ -1,6 +1,8 @@
 #!/bin/sh
 # The default comparison run as a user makes it, on a real X server of its own:
-#   - start-up: the main window alone is shown, has the focus and stands at 10,10;
+#   - start-up: the main window alone is shown, has the focus and stands at 10,10, with the
+#     menu entry's window class and an icon; under openbox with no platform chosen, in a
+#     session that calls itself Wayland;
 #   - keys typed into the entries: a Tab selects an entry's whole text, typing replaces the
 #     selection, letters and points are discarded; the entries end as "29" and "42";
 #   - "Calcular" (Tab and space without a window manager, a mouse click on the button under
@@ -129,7 +131,14 @@ focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # From a folder of its own: no settings file beside it, so the built-in picture is used.
 mkdir "$work/app"
 cp "$orvalen" "$work/app/orvalen"
-(cd "$work/app" && exec ./orvalen) >"$work/orvalen.log" 2>&1 &
+if [ "$wm" = openbox ]; then
+    # No platform chosen, in a session that says it is Wayland: the program still comes up on
+    # X11 (XWayland on such a desktop), where the placement and the empty title hold.
+    (cd "$work/app" && exec env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland \
+        WAYLAND_DISPLAY=orvalen-no-such-display ./orvalen) >"$work/orvalen.log" 2>&1 &
+else
+    (cd "$work/app" && exec ./orvalen) >"$work/orvalen.log" 2>&1 &
+fi
 app_pid=$!
 
 main=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^Orvalen v0\.5 - by ' | head -n 1)
@@ -139,6 +148,14 @@ case $title in
 "Orvalen v0.5 - by "?*" ("?*")") ;;
 *) fail "main window title '$title'" ;;
 esac
+
+# The menu entry finds the program's windows by their class, and every window has an icon.
+desktop_file=$(dirname "$0")/../../packaging/org.example.Orvalen.desktop
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (16 x 16)'; }
+xprop -id "$main" WM_CLASS | grep -q "\"$wm_class\"\$" ||
+    fail "main window $(xprop -id "$main" WM_CLASS), not the class $wm_class of the menu entry"
+has_icon "$main" || fail "the main window has no 16 x 16 icon in _NET_WM_ICON"
 
 # Start-up: the main window gets the focus, and with it its place at 10,10.
 wait_until "$timeout_s" focus_is "$main" || fail "the main window does not get the focus at start-up"
@@ -192,6 +209,8 @@ case $wm_name in
 "WM_NAME(STRING) = " | "WM_NAME(COMPOUND_TEXT) = " | "WM_NAME(UTF8_STRING) = ") ;;
 *) fail "drawing window WM_NAME: $wm_name" ;;
 esac
+
+has_icon "$form2" || fail "the drawing window has no 16 x 16 icon in _NET_WM_ICON"
 
 # Directly below the main window's frame, left edges aligned; outer size 935 x 605.
 set -- $(frame_geometry "$main")
