@@ -10,11 +10,11 @@ set -eu
 run_packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libfontconfig-dev
 libxcb1-dev fonts-dejavu-core"
 
-# Tests, benchmarks, sanitizers and fuzzing, the package checks, and the icon and screenshot
-# scripts.
+# Tests, benchmarks, sanitizers and fuzzing, the package and licence checks, and the icon and
+# screenshot scripts.
 test_packages="libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev valgrind
 xvfb xdotool openbox x11-utils libcli11-dev nlohmann-json3-dev lintian desktop-file-utils
-appstream librsvg2-bin"
+appstream reuse librsvg2-bin"
 
 case ${1:---test} in
 --run) packages=$run_packages ;;
