@@ -18,7 +18,11 @@ cmake --build "$build" -j "$(nproc)" --target orvalen screen_grab >/dev/null
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvalen-screenshot.XXXXXX")
 pids=""
 cleanup() {
-    for pid in $pids; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+    # Each one, whatever became of the others (set -e must not stop the loop).
+    for pid in $pids; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
