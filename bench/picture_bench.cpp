@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Drawing a large photograph into a display-sized box: the DCT-scaled decode against the full
 // decode, side by side in one run. The scaled path should take at most 0.3 of the full one.
 

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # The program's figures, printed and never judged:
 #   1. start-up: the program against a bare Qt window and a window with one label, launched
 #      in turn on an X server of their own (Xvfb, no window manager), until the main window

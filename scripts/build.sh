@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # Configures and builds a Release tree in build/ (or the folder given as first argument).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)

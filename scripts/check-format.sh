@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # Fails when a C++ file of the tree differs from what .clang-format makes of it.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # Builds the Debian packages from a Release build (cpack -G DEB) and checks each of them:
 #   - lintian --pedantic -E -I: no error and no warning, except the tags below, which only
 #     the Debian archive can settle;

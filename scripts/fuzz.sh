@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # Builds the libFuzzer targets with clang and runs each for the given number of seconds
 # (default 60), starting from the corpus committed in tests/fuzz/corpus/<target>/. The targets
 # are entry_fuzz, number_text_fuzz, settings_fuzz, jpeg_fuzz and bitmap_fuzz.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # Installs the Debian 12 packages Orvalen needs, skipping those already present. Uses sudo
 # when not run as root.
 #   scripts/install-deps.sh --run     what building and running the program need

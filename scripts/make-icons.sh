@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # Writes the PNG icons beside the scalable one, from it, at the sizes of the icon theme:
 #   packaging/icons/hicolor/scalable/apps/org.example.Orvalen.svg ->
 #   packaging/icons/hicolor/NxN/apps/org.example.Orvalen.png

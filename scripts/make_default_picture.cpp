@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Writes the program's built-in sample picture: a 640 x 480 baseline JPEG test card of exactly
 // 26,049 bytes. A grid of squares and a circle show at once when the picture is stretched out
 // of its 4:3 shape; colour bars and coloured corners show the colours and the edges.

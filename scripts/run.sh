@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # Installs what is missing, builds in Release and starts the program.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Saves a rectangle of the X screen as a PNG file, for scripts/screenshot.sh:
 //   screen_grab <left> <top> <width> <height> <out.png>
 

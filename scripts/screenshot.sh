@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # Makes the screenshot of the default run, packaging/screenshots/default-run.png, from the
 # real program on an X server of its own (Xvfb) under openbox: the program starts, "Calcular"
 # is clicked, and the rectangle holding both windows' frames is grabbed once the drawing

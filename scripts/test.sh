@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # Installs what is missing, checks the formatting, then builds and runs every test:
 #   1. the Release build's whole suite (ctest);
 #   2. the Debian package made from that build, checked by lintian, desktop-file-validate
@@ -12,8 +15,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$here/scripts/install-deps.sh" --test
 
-echo "== Formatting"
+echo "== Formatting and licence lines"
 "$here/scripts/check-format.sh"
+"$here/scripts/licence-headers.sh"
 
 echo "== Release build and tests"
 "$here/scripts/build.sh" "$here/build"

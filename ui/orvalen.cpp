@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Orvalen compares the physical size of two displays: the report in the main window, the two
 // displays drawn to scale in the drawing window.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The yardstick for the program's start-up: a Qt Widgets program that shows one empty window
 // of the main window's client size and does nothing else.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // One comparison run on the default entries, from the click until every element is up to
 // date: the report, the rectangles, the drawing window's size, the captions and the picture
 // box. Painting is left out: what the run posts is handled between two clicks, outside the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // A second yardstick for the program's start-up: the bare window with one label in the
 // design's font, started the way the program starts (font configuration loaded meanwhile).
 // It is the least a window that shows any text has to do: its launch pays for the font

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Start-up figures on a real X server: launches a program and a yardstick program in turn,
 // many times each, and measures every launch from the moment it is started until its first
 // window is mapped, and until that window shows its first painted pixels. Prints both

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Loads every picture file under a folder the way the drawing window does (CarregarImagem, then
 // the pixels for the default 4:3 box, painted as the window paints Image1) and prints one line
 // per file, in path order:

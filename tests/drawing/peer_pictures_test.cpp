@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The public picture suites made by others (BMP Suite, libjpeg-turbo's and Qt's test images),
 // each file loaded and drawn as the drawing window does, once in each of two processes whose
 // heaps start out filled differently. A pixel the program takes from memory it never wrote,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Hostile files where the settings name a sample picture, and hostile settings files, taken
 // the whole road a run takes: the settings file read at start-up, then ExibirImagem and the
 // first draws of Image1. The loaders' own answers for most of these files (a FIFO, /dev/zero,

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # The default comparison run as a user makes it, on a real X server of its own:
 #   - start-up: the main window alone is shown, has the focus and stands at 10,10, with the
 #     menu entry's window class and an icon; under openbox with no platform chosen, in a

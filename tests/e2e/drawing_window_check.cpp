@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Checks what the drawing window shows on a real X screen after the default comparison run
 // (29 at 4:3 against 42 at 16:9, centring on, display 1 highlighted, picture aspect 4:3, the
 // built-in picture): it grabs the window's client area from the screen and compares it, pixel

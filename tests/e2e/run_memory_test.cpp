@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Memory over many comparison runs: a thousand runs that go round every picture aspect and
 // both highlighted displays, each followed by its paint, must not raise the process's peak
 // resident size by more than a megabyte over what the first run left. Offscreen platform.

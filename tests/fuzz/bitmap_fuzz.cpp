@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Arbitrary bytes loaded as the contents of a .bmp file and of a .ico file, then drawn into a
 // sample picture's box. Bitmaps and icons load only from a path, so each input is written to
 // one scratch file in memory (/dev/shm, else TMPDIR) under both names.

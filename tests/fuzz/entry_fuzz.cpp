@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Any text typed or pasted into a diagonal entry, at both ratios and both separators.
 #include <cmath>
 #include <cstdint>

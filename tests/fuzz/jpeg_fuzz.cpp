@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Arbitrary bytes loaded as a .jpg file's contents, then drawn the way the drawing window
 // draws a sample picture: into a small box, into the largest box the default displays give,
 // and into the small one again.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Writes the starting inputs of jpeg_fuzz and bitmap_fuzz: small pictures of every kind the
 // loaders take apart, so that fuzzing begins inside each decoder's paths rather than at its
 // magic bytes.

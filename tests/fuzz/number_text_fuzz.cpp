@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The number texts on arbitrary extended-precision bit patterns.
 #include <cmath>
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The settings reader on arbitrary bytes.
 #include <cstdint>
 #include <string>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // What a screen reader finds in both windows: every control it reaches has a name and the
 // role of its kind, and naming them changed nothing on the screen.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // What a comparison run leaves behind, whole or cut short by a failure, which user actions
 // start one, and what they do to the "Calcular" button and the windows' places.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The two windows as designed: every control's place, size, text and initial state, the
 // windows' own settings and the order the Tab key visits the controls in.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The platform the program asks Qt for, and the icon it carries.
 
 #include "ui/desktop_integration.h"

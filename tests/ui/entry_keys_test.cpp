@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The diagonal entries' key filter: which keys reach the entries, and how the focus enters
 // them.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The application's one failure handler and its error box, the application's title and the
 // regional decimal separator.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Texts pasted into the diagonal entries, where the key filter does not reach: numbers at and
 // beyond the ends of the number ranges, the limits of what can be drawn, texts that are no
 // numbers, blanks that are not spaces and digits that are not ASCII. Each run stops or goes

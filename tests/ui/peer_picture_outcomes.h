@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // What the drawing window shows for each file of the peer picture suites, configured as the
 // 4:3 picture of the default run: "shown <width>x<height>" when the picture box shows a picture
 // of that size, else the error box's message, exactly as the box words it. The bad and

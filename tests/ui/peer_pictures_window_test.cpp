@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Each file of the peer picture suites (BMP Suite, libjpeg-turbo's and Qt's test images) as the
 // 4:3 sample picture of a default run, in the windows as the program builds them: the settings
 // file names it, "Calcular" runs, the drawing window paints, and what the user then sees (the

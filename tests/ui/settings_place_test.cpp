@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Where the program finds its settings file, and that it reads it once, at start-up, and never
 // writes it.
 

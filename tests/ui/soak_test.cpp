@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Ten thousand comparison runs in one pair of windows, as a long session makes them: the
 // picture aspect, the highlighted display, centring and the entries change from run to run,
 // and the configured pictures are a sound JPEG, a JPEG whose compressed data is damaged, a
