@@ -3,6 +3,7 @@
 
 #include "ui/Unit2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -30,11 +31,10 @@ namespace ui {
 
 namespace {
 
-// The window as designed: client size and outer position before the first activation.
+// The window's client size as designed; its outer position before the first activation is
+// the model's.
 constexpr int kClientWidth = 510;
 constexpr int kClientHeight = 307;
-constexpr int kDesignLeft = 410;
-constexpr int kDesignTop = 429;
 
 // Each run starts both rectangles here before sizing and aligning them.
 constexpr std::int32_t kShapeStartLeft = 10;
@@ -95,7 +95,9 @@ TForm2::TForm2(TForm1& form1, const QString& programPath)
     setAttribute(Qt::WA_QuitOnClose, false);
     ApplyDesignLook(*this);
     setFixedSize(kClientWidth, kClientHeight);
-    move(kDesignLeft, kDesignTop);
+    // Until the window is shown Qt takes this for the frame's position; the first frame that
+    // arrives places it again (moveEvent).
+    move(m_model.Form2.Left, m_model.Form2.Top);
 
     // Created in painting order: each lies above the ones before.
     lblInfoDisplay1 = MakeLabel(this, QString(), ToRect(m_model.lblInfoDisplay1));
@@ -170,7 +172,7 @@ void TForm2::FormActivate() {
     const QRect mainWindow = m_form1.frameGeometry();
     m_model.Form2.Top = mainWindow.top() + mainWindow.height();
     m_model.Form2.Left = mainWindow.left();
-    move(m_model.Form2.Left, m_model.Form2.Top);
+    ApplyOuterPosition();
 }
 
 void TForm2::ChkCentralizarClick() { CalcularComparacao(); }
@@ -192,11 +194,18 @@ void TForm2::CalcularComparacao() {
     m_model.ShapeDisplay2.Left = kShapeStartLeft;
     update();
 
-    // 3. When the focus was in the main window, it passes here and FormActivate places the
-    // window below the main window.
+    // 3. Show the window in front. When the focus is in the main window it passes here now,
+    // within this step: FormActivate has placed the window below the main window before an
+    // entry is read, and a failure later in the run leaves it there. A run started by this
+    // window's own options finds the focus here and leaves the window where it is.
+    const bool focusInMainWindow = QApplication::activeWindow() == &m_form1;
     show();
     raise();
-    activateWindow();
+    if (focusInMainWindow) {
+        ActivateWindowNow(*this);
+    } else {
+        activateWindow();
+    }
 
     // 4.
     m_model.Image1.Visible = false;
@@ -328,6 +337,16 @@ QMargins TForm2::FrameMargins() const {
     return {};
 }
 
+void TForm2::ApplyOuterPosition() {
+    m_appliedMargins = FrameMargins();
+    // The model holds the frame's position; the client area lies inside it by the margins.
+    // (QWidget::move would take Qt's own idea of the frame, none until the window manager
+    // has framed the window.)
+    const QPoint client(m_model.Form2.Left + m_appliedMargins.left(),
+                        m_model.Form2.Top + m_appliedMargins.top());
+    setGeometry(QRect(client, size()));
+}
+
 void TForm2::ApplyOuterSize() {
     m_appliedMargins = FrameMargins();
     m_sizeFromModel = true;
@@ -342,8 +361,12 @@ void TForm2::ApplyOuterSize() {
 
 void TForm2::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    // The window manager's frame arrives with the first move after showing.
-    if (m_sizeFromModel && FrameMargins() != m_appliedMargins) ApplyOuterSize();
+    // The window manager's frame arrives with the first move after showing: the place and
+    // size the program gave the frame are applied again with its real margins. The user's
+    // own moves keep the margins and are left alone.
+    if (FrameMargins() == m_appliedMargins) return;
+    ApplyOuterPosition();
+    if (m_sizeFromModel) ApplyOuterSize();
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

@@ -81,7 +81,8 @@ private:
     void MeasureCaptions();
     // Puts the captions' texts and bounds on their labels and repaints.
     void ShowElements();
-    // The model holds the window's outer size; Qt sets the client size.
+    // The model holds the window's outer position and size; Qt sets the client area's.
+    void ApplyOuterPosition();
     void ApplyOuterSize();
     QMargins FrameMargins() const;
 
@@ -90,7 +91,7 @@ private:
     TForm1& m_form1;
     drawing::TDrawingModel m_model;
     drawing::TSamplePictureState m_picture;
-    // The frame margins the last ApplyOuterSize took off the model's outer size.
+    // The frame margins the last ApplyOuterPosition or ApplyOuterSize took into account.
     QMargins m_appliedMargins;
     bool m_sizeFromModel = false;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/activation.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,6 +25,11 @@ bool BecomesActiveForm(QWidget* form) {
     if (last == form) return false;
     last = form;
     return true;
+}
+
+void ActivateWindowNow(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
 }
 
 }  // namespace ui

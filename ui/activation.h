@@ -16,4 +16,11 @@ namespace ui {
 // handler runs.
 bool BecomesActiveForm(QWidget* form);
 
+// Makes a shown window the active one at once, as a focus change does on Windows: Qt's active
+// window and keyboard focus move to it, and its WindowActivate (with the FormActivate that
+// BecomesActiveForm allows) is handled, before this returns. The window system, which answers
+// a request for the focus only later, is asked to follow; its report then finds the window
+// active already and changes nothing.
+void ActivateWindowNow(QWidget& window);
+
 }  // namespace ui

@@ -3,11 +3,14 @@
 
 #include "ui/error_box.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QShortcut>
+
+#include "ui/activation.h"
 
 namespace ui {
 
@@ -53,7 +56,11 @@ std::unique_ptr<QMessageBox> CreateErrorBox(const QString& title, const QString&
 }
 
 void ShowErrorBox(const QString& title, const QString& message) {
+    const QPointer<QWidget> before = QApplication::activeWindow();
     CreateErrorBox(title, message)->exec();
+    // Left to itself, the window system hands the focus to whichever window it picks once
+    // the box is gone.
+    if (before && before->isVisible()) ActivateWindowNow(*before);
 }
 
 }  // namespace ui

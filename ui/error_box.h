@@ -29,7 +29,8 @@ QString ErrorBoxClipboardText(const QString& title, const QString& message);
 // itself with Ctrl+C (and Ctrl+Insert). The message is shown as given.
 std::unique_ptr<QMessageBox> CreateErrorBox(const QString& title, const QString& message);
 
-// Opens the box and waits until it is closed.
+// Opens the box and waits until it is closed; the window that was active before the box is
+// the active window again then, as after a message box on Windows.
 void ShowErrorBox(const QString& title, const QString& message);
 
 }  // namespace ui

@@ -13,19 +13,29 @@
 #   - the drawing window: shown, with the focus and no title, its frame 935 x 605 directly
 #     below the main window's, and its pixels as the default run draws them
 #     (drawing_window_check).
+# Then runs that fail, each ended by OK in the error box, after which the drawing window's
+# frame stands directly below the main window's and the drawing window has the focus:
+#   1. after the good run the drawing window is dragged away, "x" is pasted over display 1's
+#      entry (Shift+Insert) and "Calcular" pressed: the report is empty;
+#   2. a fresh program's first run, with "x" pasted after "29" by a middle click (the primary
+#      selection is pasted unfiltered, like the clipboard): the report is empty;
+#   3. in that program, the drawing window dragged away again, a ratio choice starts the run;
+#   4. a fresh program whose configured picture cannot be loaded: the report is complete and
+#      the drawing shows everything but the picture.
 #
-#   default_run.sh ORVALEN CHECKER WM OUTPUT_FOLDER
+#   default_run.sh ORVALEN CHECKER SELECTION WM OUTPUT_FOLDER
 #
-# WM is "none" or "openbox". The grab of the drawing window goes to OUTPUT_FOLDER. Exits 77
-# (skipped) only when no X server can be started.
+# SELECTION is the x_selection helper. WM is "none" or "openbox". The grabs of the drawing
+# window go to OUTPUT_FOLDER. Exits 77 (skipped) only when no X server can be started.
 # Geometries are read into the positional parameters by word splitting.
 # shellcheck disable=SC2046
 set -u
 
 orvalen=$1
 checker=$2
-wm=$3
-out=$4
+selection=$3
+wm=$4
+out=$5
 
 # Generous: a loaded machine may take seconds to start the server or paint a window.
 timeout_s=30
@@ -55,8 +65,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/orvalen-e2e.XXXXXX")
 xvfb_pid=""
 wm_pid=""
 app_pid=""
+owner_pid=""
 cleanup() {
-    for pid in $app_pid $wm_pid $xvfb_pid; do
+    for pid in $owner_pid $app_pid $wm_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     rm -rf "$work"
@@ -129,29 +140,171 @@ frame_geometry() {
     echo "$(($1 - $5)) $(($2 - $7)) $(($3 + $5 + $6)) $(($4 + $7 + $8))"
 }
 visible_windows() { xdotool search --onlyvisible --class '^orvalen$' 2>/dev/null; }
+window_title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
 focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
-# From a folder of its own: no settings file beside it, so the built-in picture is used.
-mkdir "$work/app"
-cp "$orvalen" "$work/app/orvalen"
-if [ "$wm" = openbox ]; then
-    # No platform chosen, in a session that says it is Wayland: the program still comes up on
-    # X11 (XWayland on such a desktop), where the placement and the empty title hold.
-    (cd "$work/app" && exec env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland \
-        WAYLAND_DISPLAY=orvalen-no-such-display ./orvalen) >"$work/orvalen.log" 2>&1 &
-else
-    (cd "$work/app" && exec ./orvalen) >"$work/orvalen.log" 2>&1 &
-fi
-app_pid=$!
+# A click as a person makes it, the button held for a moment. Without a window manager Qt
+# asks for the focus itself when the button goes down, and the focus must arrive before the
+# button comes up, as it does for a person's click.
+click_at() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" mousedown 1
+    sleep 0.2
+    xdotool mouseup 1
+}
+middle_click_at() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" mousedown 2
+    sleep 0.2
+    xdotool mouseup 2
+}
 
-main=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^Orvalen v0\.5 - by ' | head -n 1)
-[ -n "$main" ] || { cat "$work/orvalen.log"; give_up "the main window did not appear"; }
-title=$(xprop -id "$main" _NET_WM_NAME | sed -n 's/^[^"]*"\(.*\)"$/\1/p')
+# own_selection clipboard|primary TEXT: a helper serves TEXT as that selection from now on.
+own_selection() {
+    [ -n "$owner_pid" ] && kill "$owner_pid" 2>/dev/null && wait "$owner_pid" 2>/dev/null
+    : >"$work/owner.out"
+    "$selection" own "$1" "$2" >"$work/owner.out" 2>&1 &
+    owner_pid=$!
+    owned() { grep -q owned "$work/owner.out"; }
+    wait_until "$timeout_s" owned || give_up "could not own the $1 selection: $(cat "$work/owner.out")"
+}
+
+# start_program FOLDER: the program from a copy in FOLDER, with its checks at start-up.
+start_program() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    mkdir -p "$1"
+    cp "$orvalen" "$1/orvalen"
+    if [ "$wm" = openbox ]; then
+        # No platform chosen, in a session that says it is Wayland: the program still comes up
+        # on X11 (XWayland on such a desktop), where the placement and the empty title hold.
+        (cd "$1" && exec env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland \
+            WAYLAND_DISPLAY=orvalen-no-such-display ./orvalen) >"$work/orvalen.log" 2>&1 &
+    else
+        (cd "$1" && exec ./orvalen) >"$work/orvalen.log" 2>&1 &
+    fi
+    app_pid=$!
+    main=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^Orvalen v0\.5 - by ' | head -n 1)
+    [ -n "$main" ] || { cat "$work/orvalen.log"; give_up "the main window did not appear"; }
+    # Start-up: the main window gets the focus, and with it its place at 10,10.
+    wait_until "$timeout_s" focus_is "$main" || fail "the main window does not get the focus at start-up"
+    wait_until "$timeout_s" main_in_place ||
+        fail "main window frame at $(frame_geometry "$main"), not at 10,10"
+    form2=""
+}
+main_in_place() { set -- $(frame_geometry "$main"); [ "$1 $2" = "10 10" ]; }
+
+# The drawing window has no title; the error box, which may show at the same time, is titled
+# "orvalen".
+form2_shown() {
+    for window in $(visible_windows | grep -v -x "$main"); do
+        [ "$(window_title "$window")" = orvalen ] && continue
+        form2=$window
+        return 0
+    done
+    return 1
+}
+wait_for_form2() {
+    [ -n "$form2" ] && return
+    wait_until "$timeout_s" form2_shown || { cat "$work/orvalen.log"; give_up "the drawing window did not appear"; }
+    echo "main window $main, drawing window $form2"
+}
+
+# below_main: where the drawing window's frame belongs, directly below the main window's,
+# left edges aligned; outer size 935 x 605 after a run that got as far as sizing it.
+below_main() { set -- $(frame_geometry "$main"); echo "$1 $(($2 + $4))"; }
+form2_at() { [ "$(frame_geometry "$form2")" = "$1" ]; }
+# expect_below_and_active WHAT [SIZE]: the drawing window's frame below the main window's
+# (and SIZE, "935 605", when given) and the focus in the drawing window.
+expect_below_and_active() {
+    expected="$(below_main)${2:+ $2}"
+    placed() { set -- $(frame_geometry "$form2"); [ "$1 $2${3:+ $3 $4}" = "$expected" ] || [ "$1 $2" = "$expected" ]; }
+    wait_until "$timeout_s" placed ||
+        fail "$1: drawing window frame (left top width height) $(frame_geometry "$form2"), expected $expected"
+    wait_until "$timeout_s" focus_is "$form2" ||
+        fail "$1: the focus is in $(xdotool getwindowfocus), not in the drawing window $form2"
+}
+
+# drag_form2_away: by its title bar under openbox; without a window manager there is none,
+# and the window is moved as a program would move it.
+drag_form2_away() {
+    set -- $(frame_geometry "$form2")
+    before="$1 $2"
+    if [ "$wm" = none ]; then
+        xdotool windowmove "$form2" $(($1 + 290)) $(($2 + 140))
+    else
+        set -- $(frame_geometry "$form2") $(frame_extents "$form2")
+        x=$(($1 + $3 / 2))
+        y=$(($2 + $7 / 2))
+        xdotool mousemove --sync "$x" "$y" mousedown 1
+        for step in 1 2 3 4 5 6 7 8 9 10; do
+            xdotool mousemove --sync $((x + 29 * step)) $((y + 14 * step))
+        done
+        xdotool mouseup 1
+    fi
+    moved() { set -- $(frame_geometry "$form2"); [ "$1 $2" != "$before" ]; }
+    wait_until "$timeout_s" moved || fail "the drawing window could not be moved away from $before"
+    echo "drawing window moved to $(frame_geometry "$form2")"
+}
+
+# close_error_box WHAT MESSAGE_PART: the error box shows with the focus, and Return (its OK
+# button) closes it.
+close_error_box() {
+    box=""
+    box_shown() { box=$(visible_windows | grep -v -x -e "$main" -e "$form2" | head -n 1); [ -n "$box" ]; }
+    if ! wait_until "$timeout_s" box_shown; then
+        fail "$1: no error box"
+        return
+    fi
+    box_title=$(window_title "$box")
+    [ "$box_title" = orvalen ] || fail "$1: error box title '$box_title'"
+    wait_until "$timeout_s" focus_is "$box" || fail "$1: the error box does not have the focus"
+    xdotool key Return
+    box_gone() { ! visible_windows | grep -q -x "$box"; }
+    wait_until "$timeout_s" box_gone || fail "$1: the error box does not close with Return"
+}
+
+# expect_empty_report WHAT: inside the report (client 280,16, 305 x 137, less its frame and
+# its scroll bar) no text.
+expect_empty_report() {
+    set -- $(client_geometry "$main")
+    "$checker" --empty-text $(($1 + 283)) $(($2 + 19)) 280 131 >"$work/check.log" 2>&1 ||
+        { cat "$work/check.log"; fail "$1: the report is not empty"; }
+}
+
+# report_text: the report, copied out with Ctrl+A and Ctrl+C in it (which moves the focus to
+# the main window).
+report_text() {
+    own_selection clipboard "(nothing copied)"
+    click_at "$main" 400 80
+    wait_until "$timeout_s" focus_is "$main" || fail "a click into the report does not focus the main window"
+    xdotool key --delay 40 ctrl+a ctrl+c
+    copied() { [ "$("$selection" print clipboard)" != "(nothing copied)" ]; }
+    wait_until "$timeout_s" copied
+    "$selection" print clipboard
+}
+
+# check_pixels WHAT [--no-picture]: the drawing window's client area as the default run
+# draws it, with or without its picture. Painting may still be under way, so the check is
+# repeated until it passes or the time is up, and the last report is shown.
+check_pixels() {
+    grab="$out/e2e-$wm-$1.png"
+    pixels_ok() {
+        "$checker" ${2:-} $(client_geometry "$form2") "$grab" >"$work/check.log" 2>&1
+    }
+    if wait_until "$timeout_s" pixels_ok "$@"; then
+        cat "$work/check.log"
+    else
+        cat "$work/check.log"
+        fail "$1: the drawing window's pixels (grab saved as $grab)"
+    fi
+}
+
+# --- The good run ---------------------------------------------------------------------------
+# From a folder of its own: no settings file beside it, so the built-in picture is used.
+start_program "$work/app"
+title=$(window_title "$main")
 case $title in
 "Orvalen v0.5 - by "?*" ("?*")") ;;
 *) fail "main window title '$title'" ;;
 esac
-
 # The menu entry finds the program's windows by their class, and every window has an icon.
 desktop_file=$(dirname "$0")/../../packaging/org.example.Orvalen.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
@@ -160,11 +313,6 @@ xprop -id "$main" WM_CLASS | grep -q "\"$wm_class\"\$" ||
     fail "main window $(xprop -id "$main" WM_CLASS), not the class $wm_class of the menu entry"
 has_icon "$main" || fail "the main window has no 16 x 16 icon in _NET_WM_ICON"
 
-# Start-up: the main window gets the focus, and with it its place at 10,10.
-wait_until "$timeout_s" focus_is "$main" || fail "the main window does not get the focus at start-up"
-main_in_place() { set -- $(frame_geometry "$main"); [ "$1 $2" = "10 10" ]; }
-wait_until "$timeout_s" main_in_place ||
-    fail "main window frame at $(frame_geometry "$main"), not at 10,10"
 set -- $(client_geometry "$main")
 [ "$3x$4" = 596x174 ] || fail "main window client area $3x$4, not 596x174"
 [ "$(visible_windows)" = "$main" ] ||
@@ -188,15 +336,7 @@ else
     # A click in the middle of the button (client 16,136, 75 x 25).
     xdotool mousemove --window "$main" 53 148 click 1
 fi
-
-form2_shown() {
-    form2=$(visible_windows | grep -v -x "$main" | head -n 1)
-    [ -n "$form2" ]
-}
-form2=""
-wait_until "$timeout_s" form2_shown || { cat "$work/orvalen.log"; give_up "the drawing window did not appear"; }
-echo "main window $main, drawing window $form2"
-
+wait_for_form2
 wait_until "$timeout_s" focus_is "$form2" || fail "the drawing window does not receive the focus"
 
 # The drawing window has no title: _NET_WM_NAME empty or absent (Qt would put the program's
@@ -214,29 +354,66 @@ case $wm_name in
 esac
 
 has_icon "$form2" || fail "the drawing window has no 16 x 16 icon in _NET_WM_ICON"
-
-# Directly below the main window's frame, left edges aligned; outer size 935 x 605.
-set -- $(frame_geometry "$main")
-expected="$1 $(($2 + $4)) 935 605"
-form2_in_place() { [ "$(frame_geometry "$form2")" = "$expected" ]; }
-if ! wait_until "$timeout_s" form2_in_place; then
-    fail "drawing window frame (left top width height) $(frame_geometry "$form2"), expected $expected"
-fi
+expect_below_and_active "the good run" "935 605"
 echo "main window frame $(frame_geometry "$main"); drawing window frame $(frame_geometry "$form2")" \
     "(decorations left right top bottom: $(frame_extents "$form2"))"
+check_pixels drawing-window
 
-# The pixels, in the client area; painting may still be under way, so the check is repeated
-# until it passes or the time is up, and the last report is shown.
-grab="$out/e2e-$wm-drawing-window.png"
-pixels_ok() {
-    "$checker" $(client_geometry "$form2") "$grab" >"$work/check.log" 2>&1
-}
-if wait_until "$timeout_s" pixels_ok; then
-    cat "$work/check.log"
-else
-    cat "$work/check.log"
-    fail "the drawing window's pixels (grab saved as $grab)"
+# --- 1. Dragged away, then a bad display 1 entry -------------------------------------------
+drag_form2_away
+own_selection clipboard x
+# Into display 1's entry (client 82,40, 33 x 21), its text selected and replaced by "x".
+click_at "$main" 98 50
+wait_until "$timeout_s" focus_is "$main" || fail "row 1: a click into the entry does not focus the main window"
+xdotool key --delay 40 Home shift+End shift+Insert
+click_at "$main" 53 148
+close_error_box "row 1"
+expect_below_and_active "row 1" "935 605"
+expect_empty_report "row 1"
+
+# --- 2. A fresh program whose first run fails ------------------------------------------------
+start_program "$work/app2"
+own_selection primary x
+# A middle click near the right end of "29" pastes "x" after it.
+middle_click_at "$main" 112 50
+click_at "$main" 53 148
+wait_for_form2
+close_error_box "row 2"
+# Nothing after the failure ran: the window keeps its designed client size.
+set -- $(frame_extents "$form2")
+expect_below_and_active "row 2" "$((510 + $1 + $2)) $((307 + $3 + $4))"
+expect_empty_report "row 2"
+
+# --- 3. A ratio choice starts a run that fails -----------------------------------------------
+drag_form2_away
+# Display 1's "16:9" (the group at client 120,32, 105 x 31, in two columns).
+click_at "$main" 185 47
+close_error_box "row 3"
+expect_below_and_active "row 3"
+expect_empty_report "row 3"
+
+# --- 4. The configured picture cannot be loaded ----------------------------------------------
+mkdir -p "$work/app3"
+echo "not a picture" >"$work/app3/sample.txt"
+printf '[GERAL]\nImagemStandard=%s/sample.txt\n' "$work/app3" >"$work/app3/orvalen.INI"
+start_program "$work/app3"
+click_at "$main" 53 148
+wait_for_form2
+close_error_box "row 4"
+expect_below_and_active "row 4" "935 605"
+check_pixels picture-failure --no-picture
+report=$(report_text)
+lines=$(printf '%s\n' "$report" | wc -l)
+first=$(printf '%s\n' "$report" | head -n 1)
+last=$(printf '%s\n' "$report" | tail -n 1)
+# The report of the default run, with the regional decimal separator.
+if [ "$lines" -ne 11 ] || [ "$first" != "Diagonal Display1: 725 mm" ]; then
+    fail "row 4: the report is not complete: $report"
 fi
+case $last in
+"Quatro em tile teriam diagonal de: 2100"?"92 mm (84"?"04\")") ;;
+*) fail "row 4: the report's last line: $last" ;;
+esac
 
 if ! kill -0 "$app_pid" 2>/dev/null; then
     cat "$work/orvalen.log"

@@ -4,9 +4,13 @@
 // Checks what the drawing window shows on a real X screen after the default comparison run
 // (29 at 4:3 against 42 at 16:9, centring on, display 1 highlighted, picture aspect 4:3, the
 // built-in picture): it grabs the window's client area from the screen and compares it, pixel
-// by pixel, with the drawing the run must leave there.
+// by pixel, with the drawing the run must leave there. With --no-picture it checks the same
+// drawing with the picture hidden, as a run whose picture fails to load leaves it.
 //
-//   drawing_window_check <left> <top> <width> <height> [<grab.png>]
+//   drawing_window_check [--no-picture] <left> <top> <width> <height> [<grab.png>]
+//
+// With --empty-text instead it checks that the screen area given (the inside of the report)
+// holds no text: every pixel has the colour of an empty text box.
 //
 // left and top place the client area on the screen; all coordinates below are client pixels.
 // Prints one line per failed check and exits with 1 when any failed, 2 when it cannot grab;
@@ -220,8 +224,9 @@ void CheckCaptionBox(TChecker& check, const char* name, int left, int top, int w
 
 // Display 1: blue and dashed, so each edge has blue and other pixels and several dashes. The
 // picture lies under the left, top and bottom edges and shows through their gaps; it is one
-// column narrower than the rectangle, so bare background shows through the right edge's.
-void CheckDisplay1(TChecker& check, int captionWidth) {
+// column narrower than the rectangle, so bare background shows through the right edge's (and
+// through all of them when the picture is hidden).
+void CheckDisplay1(TChecker& check, int captionWidth, bool pictureShown) {
     const TRect& d = kDisplay1;
     const int captionEnd = kCaption1Left + captionWidth;
     std::vector<QPoint> top = Row(d.Top, d.Left, kCaption1Left - 1);
@@ -244,7 +249,8 @@ void CheckDisplay1(TChecker& check, int captionWidth) {
             if (isBlue && !inDash) ++runs;
             inDash = isBlue;
             if (isBlue) continue;
-            const bool overPicture = p.x() <= kImage1.Right() && p.y() <= kImage1.Bottom();
+            const bool overPicture =
+                pictureShown && p.x() <= kImage1.Right() && p.y() <= kImage1.Bottom();
             // The test card has no pixel of the window's background colour along its edges.
             if (overPicture && c == check.Background()) ++pictureGaps;
             if (!overPicture && c != check.Background()) ++backgroundGaps;
@@ -284,6 +290,13 @@ void CheckCaption1(TChecker& check, int width) {
         check.Fail("the picture does not show again right of display 1's caption (x=" +
                    std::to_string(kCaption1Left + width) + ")");
     }
+}
+
+// With the picture hidden: bare background inside display 1's outline, below its caption.
+void CheckNoPicture(TChecker& check) {
+    const TRect& d = kDisplay1;
+    check.ExpectBackground("inside display 1, where the hidden picture would be", d.Left + 1,
+                           kCaption1Top + kCaptionHeight, d.Right() - 1, d.Bottom() - 1);
 }
 
 void CheckPicture(TChecker& check) {
@@ -344,9 +357,15 @@ void CheckBackground(TChecker& check, int width, int height, int caption2Width) 
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const QStringList args = QApplication::arguments();
+    QStringList args = QApplication::arguments();
+    const bool pictureShown = !args.contains(QStringLiteral("--no-picture"));
+    const bool emptyText = args.contains(QStringLiteral("--empty-text"));
+    args.removeAll(QStringLiteral("--no-picture"));
+    args.removeAll(QStringLiteral("--empty-text"));
     if (args.size() < 5) {
-        std::fprintf(stderr, "usage: drawing_window_check LEFT TOP WIDTH HEIGHT [GRAB.png]\n");
+        std::fprintf(stderr,
+                     "usage: drawing_window_check [--no-picture | --empty-text] LEFT TOP WIDTH "
+                     "HEIGHT [GRAB.png]\n");
         return 2;
     }
     const int left = args[1].toInt(), top = args[2].toInt();
@@ -367,6 +386,15 @@ int main(int argc, char** argv) {
     }
     if (args.size() > 5) grab.save(args[5]);
 
+    if (emptyText) {
+        const QRgb base = QApplication::palette().color(QPalette::Base).rgb();
+        TChecker check(grab, base);
+        check.ExpectColour("the text area", 0, 0, width - 1, height - 1, base);
+        if (check.Failures() > 0) return 1;
+        std::printf("the %dx%d text area at %d,%d holds no text\n", width, height, left, top);
+        return 0;
+    }
+
     // clBtnFace: the window colour of the same style and palette the program runs with.
     const QRgb background = QApplication::palette().color(QPalette::Window).rgb();
     TChecker check(grab, background);
@@ -384,16 +412,26 @@ int main(int argc, char** argv) {
         CheckCaptionBox(check, "display 2's caption", kCaption2Left, kCaption2Top, captionWidth);
         // Both captions have 28 characters and differ only in digits, which share one width
         // in DejaVu Sans (and in any font with tabular digits).
-        CheckDisplay1(check, captionWidth);
-        CheckCaption1(check, captionWidth);
+        CheckDisplay1(check, captionWidth, pictureShown);
+        if (pictureShown) {
+            CheckCaption1(check, captionWidth);
+        } else {
+            CheckCaptionBox(check, "display 1's caption", kCaption1Left, kCaption1Top,
+                            captionWidth);
+        }
     }
-    CheckPicture(check);
+    if (pictureShown) {
+        CheckPicture(check);
+    } else {
+        CheckNoPicture(check);
+    }
     CheckBackground(check, width, height, captionWidth);
 
     if (check.Failures() > 0) {
         std::printf("%d checks failed\n", check.Failures());
         return 1;
     }
-    std::printf("the drawing window shows the default run\n");
+    std::printf(pictureShown ? "the drawing window shows the default run\n"
+                             : "the drawing window shows the default run without its picture\n");
     return 0;
 }
