@@ -9,9 +9,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <functional>
 
 #include "drawing/sample_picture.h"
@@ -86,6 +88,26 @@ void PasteIntoEntry2(TWindows& w) {
 
 void BreakEntry1(TWindows& w) { w.form1->EditDiagonalDisplay1->setText(QStringLiteral("x")); }
 
+// The focus comes back to the main window, as when the user clicks it.
+void FocusMainWindow(TWindows& w) {
+    w.form1->activateWindow();
+    // The window system's reports arrive in order: this one comes after any earlier one.
+    QTRY_VERIFY(QGuiApplication::focusWindow() == w.form1->windowHandle() &&
+                QApplication::activeWindow() == w.form1.get());
+}
+
+// The user drags the drawing window somewhere else.
+const QPoint kDraggedPlace(300, 400);
+void DragDrawingWindowAway(TWindows& w) {
+    w.form2->move(kDraggedPlace);
+    QTRY_COMPARE(w.form2->frameGeometry().topLeft(), kDraggedPlace);
+}
+
+QPoint BelowMainWindow(const TWindows& w) {
+    const QRect mainWindow = w.form1->frameGeometry();
+    return QPoint(mainWindow.left(), mainWindow.top() + mainWindow.height());
+}
+
 const std::map<QString, TAction>& Actions() {
     static const std::map<QString, TAction> actions{
         {"Calcular", PressCalcular},
@@ -107,6 +129,8 @@ const std::map<QString, TAction>& Actions() {
         {"entry 1 set to its own text", SetSameTextInEntry1},
         {"paste into entry 2", PasteIntoEntry2},
         {"bad entry 1", BreakEntry1},
+        {"focus to the main window", FocusMainWindow},
+        {"drag the drawing window away", DragDrawingWindowAway},
     };
     return actions;
 }
@@ -141,6 +165,9 @@ private slots:
     void ButtonState();
     void RunsReadTheEntriesCurrentTexts();
     void OwnOptionsRunWithoutMovingTheDrawingWindow();
+    void RunsFromTheMainWindowPlaceTheDrawingWindowOnce_data();
+    void RunsFromTheMainWindowPlaceTheDrawingWindowOnce();
+    void AfterTheErrorBoxTheDrawingWindowIsActiveAgain();
     void MainWindowMovesToTheCornerWhenTheFocusComesBack();
 };
 
@@ -482,6 +509,92 @@ void ComparisonRunTest::OwnOptionsRunWithoutMovingTheDrawingWindow() {
     const QRect mainWindow = windows.form1->frameGeometry();
     QCOMPARE(windows.form2->frameGeometry().topLeft(),
              QPoint(mainWindow.left(), mainWindow.top() + mainWindow.height()));
+}
+
+void ComparisonRunTest::RunsFromTheMainWindowPlaceTheDrawingWindowOnce_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("fromMainWindow");
+    const QStringList draggedAway{"Calcular", "drag the drawing window away",
+                                  "focus to the main window"};
+    QTest::newRow("first Calcular") << QStringList{} << "Calcular" << true;
+    QTest::newRow("first Calcular, failing") << QStringList{"bad entry 1"} << "Calcular" << true;
+    QTest::newRow("first run by ratio 1") << QStringList{} << "ratio 1 to 16:9" << true;
+    QTest::newRow("Calcular after dragging away")
+        << (draggedAway + QStringList{"digit in entry 1"}) << "Calcular" << true;
+    QTest::newRow("Calcular after dragging away, failing")
+        << (draggedAway + QStringList{"bad entry 1"}) << "Calcular" << true;
+    QTest::newRow("ratio 2 after dragging away, failing")
+        << (draggedAway + QStringList{"bad entry 1"}) << "ratio 2 to 4:3" << true;
+    QTest::newRow("highlight 2 after dragging away")
+        << QStringList{"Calcular", "drag the drawing window away"} << "highlight 2" << false;
+    QTest::newRow("aspect 16:9 after dragging away, failing")
+        << QStringList{"Calcular", "drag the drawing window away", "bad entry 1"} << "aspect 16:9"
+        << false;
+}
+
+void ComparisonRunTest::RunsFromTheMainWindowPlaceTheDrawingWindowOnce() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    QFETCH(bool, fromMainWindow);
+    TWindows windows;
+    windows.ShowMainWindow();
+    ui_test::TErrorRecorder errors;
+    for (const QString& step : before) Perform(windows, step);
+    const QPoint below = BelowMainWindow(windows);
+    Perform(windows, action);
+
+    const drawing::TDrawingModel& model = windows.form2->Model();
+    if (!fromMainWindow) {
+        QCOMPARE(windows.form2->frameGeometry().topLeft(), kDraggedPlace);
+        return;
+    }
+    // Placed and active when the run returns, the failing runs included.
+    QCOMPARE(QApplication::activeWindow(), windows.form2.get());
+    QCOMPARE(windows.form2->frameGeometry().topLeft(), below);
+    QCOMPARE(QPoint(model.Form2.Left, model.Form2.Top), below);
+    // The window system reports the activation later. Had FormActivate run again then, the
+    // drawing window would follow the main window, which moves meanwhile.
+    windows.form1->move(200, 150);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), windows.form2->windowHandle());
+    QCoreApplication::processEvents();
+    QCOMPARE(QPoint(model.Form2.Left, model.Form2.Top), below);
+    QCOMPARE(windows.form2->frameGeometry().topLeft(), below);
+    QCOMPARE(QApplication::activeWindow(), windows.form2.get());
+}
+
+void ComparisonRunTest::AfterTheErrorBoxTheDrawingWindowIsActiveAgain() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    for (const QString& step :
+         {"Calcular", "drag the drawing window away", "focus to the main window", "bad entry 1"}) {
+        Perform(windows, step);
+    }
+    const QPoint below = BelowMainWindow(windows);
+    // The box as the program shows it, closed with its OK button once it is up.
+    QString shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(10);
+    PressCalcular(windows);
+    closer.stop();
+
+    QCOMPARE(shown, QString("'x' is not a valid floating point value."));
+    QCOMPARE(QApplication::activeWindow(), windows.form2.get());
+    QCOMPARE(windows.form2->frameGeometry().topLeft(), below);
+    QCOMPARE(ui_test::ReportLines(*windows.form1), QStringList());
+    // The window system follows, and its report runs FormActivate neither here nor in the
+    // main window, which keeps a place it is moved to.
+    windows.form1->move(200, 150);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), windows.form2->windowHandle());
+    QCoreApplication::processEvents();
+    QCOMPARE(windows.form2->frameGeometry().topLeft(), below);
+    QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(200, 150));
 }
 
 void ComparisonRunTest::MainWindowMovesToTheCornerWhenTheFocusComesBack() {

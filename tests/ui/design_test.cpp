@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "drawing/sample_picture.h"
@@ -143,6 +144,7 @@ private slots:
     void TabVisitsTheDrawingWindowControlsInOrder();
     void DrawingWindowStartsHiddenAndClosingHidesIt();
     void MainWindowIsCentredBeforeItsFirstActivation();
+    void DrawingWindowsFrameStartsAtItsDesignedPlace();
     void ClosingTheMainWindowEndsTheProgramWhileTheDrawingWindowIsOpen();
 };
 
@@ -604,6 +606,19 @@ void DesignTest::MainWindowIsCentredBeforeItsFirstActivation() {
     // Its first activation then takes it to the top left corner.
     windows.ShowMainWindow();
     QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(10, 10));
+}
+
+void DesignTest::DrawingWindowsFrameStartsAtItsDesignedPlace() {
+    ui_test::TWindows windows;
+    windows.form2->show();
+    // Before anything activates it: the outer bounds at 410, 429, the client area inside.
+    const QMargins margins = windows.form2->windowHandle()->frameMargins();
+    QVERIFY(!margins.isNull());
+    QCOMPARE(windows.form2->frameGeometry().topLeft(), QPoint(410, 429));
+    QCOMPARE(windows.form2->geometry().topLeft(),
+             QPoint(410 + margins.left(), 429 + margins.top()));
+    const drawing::TDrawingModel& model = windows.form2->Model();
+    QCOMPARE(QPoint(model.Form2.Left, model.Form2.Top), QPoint(410, 429));
 }
 
 void DesignTest::ClosingTheMainWindowEndsTheProgramWhileTheDrawingWindowIsOpen() {

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "ui/key_filter.h"
@@ -23,6 +24,7 @@ private slots:
     void CharactersDecideByKeyAndText();
     void StartUpSelectsTheFirstEntry();
     void TabSelectsTheWholeTextAndAClickDoesNot();
+    void TextDroppedOntoAnEntryIsNotFiltered();
 };
 
 void EntryKeysTest::KeysTypedIntoAnEntry_data() {
@@ -161,6 +163,31 @@ void EntryKeysTest::TabSelectsTheWholeTextAndAClickDoesNot() {
     QTest::mouseClick(form.EditDiagonalDisplay2, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), form.EditDiagonalDisplay2);
     QCOMPARE(form.EditDiagonalDisplay2->selectedText(), QString());
+}
+
+// Like the clipboard's paste routes, a drop bypasses the key filter: dropped text lands in the
+// entry as it is. (The middle click's paste of the primary selection, the other such route on
+// X11, needs a real X server: the end-to-end test pastes a bad entry that way.)
+void EntryKeysTest::TextDroppedOntoAnEntryIsNotFiltered() {
+    ui_test::TWindows windows;
+    windows.ShowMainWindow();
+    QPushButton* button = windows.form1->btnCalcular;
+    button->setEnabled(false);
+    QLineEdit* entry = windows.form1->EditDiagonalDisplay2;
+    entry->clear();
+    QMimeData data;
+    data.setText(QStringLiteral("4.2x"));
+    const QPointF centre = entry->rect().center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(entry, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(entry, &move);
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(entry, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(entry->text(), QString("4.2x"));
+    QVERIFY(button->isEnabled());
 }
 
 ORVALEN_UI_TEST_MAIN(EntryKeysTest)
