@@ -25,7 +25,9 @@ TApplication::TApplication(int& argc, char** argv)
       m_title(ApplicationTitleFromPath(applicationFilePath())),
       m_decimalSeparator(ReadDecimalSeparator()),
       m_presenter(ShowErrorBox) {
-    // The title labels the task-bar entry; the main window's own title stays as designed.
+    // On X11 the application's name becomes the class half of each window's WM_CLASS. Task
+    // bars show each window's own title, so no task-bar entry carries this one: the main
+    // window's entry shows the main window's designed title.
     setApplicationName(m_title);
     setDesktopFileName(QStringLiteral("org.example.Orvalen"));
     // A JPEG picture's compressed data is first decoded while it is painted: its fatal error

@@ -29,11 +29,14 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The title of the error box and of the task-bar entry, from the program's file name.
+    // The title of the error box, from the program's file name; also the application's name,
+    // which X11 carries in each window's WM_CLASS (no task-bar entry shows it).
     const QString& Title() const { return m_title; }
 
     // Read at start-up and again whenever the system announces a change of the regional
-    // settings.
+    // settings. On X11 nothing announces one: a process's regional settings are its LC_ALL,
+    // LC_NUMERIC and LANG, fixed when it starts, so in practice the separator is the one read
+    // at start-up.
     char DecimalSeparator() const { return m_decimalSeparator; }
 
     // Shows a message in the error box, with its final "." rule.
