@@ -371,7 +371,7 @@ void TForm2::moveEvent(QMoveEvent* event) {
 
 void TForm2::closeEvent(QCloseEvent* event) {
     // Hiding the window that has the focus hands the focus back to the main window.
-    if (isActiveWindow()) m_form1.activateWindow();
+    if (isActiveWindow()) ActivateWindowNow(m_form1);
     QWidget::closeEvent(event);
 }
 

@@ -20,7 +20,8 @@ bool BecomesActiveForm(QWidget* form);
 // window and keyboard focus move to it, and its WindowActivate (with the FormActivate that
 // BecomesActiveForm allows) is handled, before this returns. The window system, which answers
 // a request for the focus only later, is asked to follow; its report then finds the window
-// active already and changes nothing.
+// active already and changes nothing, and until the user next presses a key or a mouse
+// button its reports about other windows activate no form.
 void ActivateWindowNow(QWidget& window);
 
 }  // namespace ui

@@ -16,7 +16,8 @@
 # Then runs that fail, each ended by OK in the error box, after which the drawing window's
 # frame stands directly below the main window's and the drawing window has the focus:
 #   1. after the good run the drawing window is dragged away, "x" is pasted over display 1's
-#      entry (Shift+Insert) and "Calcular" pressed: the report is empty;
+#      entry (Shift+Insert), the main window dragged away too and "Calcular" pressed: the
+#      report is empty and the main window where it was dragged;
 #   2. a fresh program's first run, with "x" pasted after "29" by a middle click (the primary
 #      selection is pasted unfiltered, like the clipboard): the report is empty;
 #   3. in that program, the drawing window dragged away again, a ratio choice starts the run;
@@ -222,26 +223,32 @@ expect_below_and_active() {
         fail "$1: the focus is in $(xdotool getwindowfocus), not in the drawing window $form2"
 }
 
-# drag_form2_away: by its title bar under openbox; without a window manager there is none,
-# and the window is moved as a program would move it.
-drag_form2_away() {
-    set -- $(frame_geometry "$form2")
+# drag_away WINDOW DX DY: by its title bar under openbox; without a window manager there is
+# none, and the window is moved as a program would move it. Sets dragged_to to the frame's
+# new left and top.
+drag_away() {
+    set -- $(frame_geometry "$1") "$1" "$2" "$3"
     before="$1 $2"
+    window=$5
     if [ "$wm" = none ]; then
-        xdotool windowmove "$form2" $(($1 + 290)) $(($2 + 140))
+        xdotool windowmove "$window" $(($1 + $6)) $(($2 + $7))
     else
-        set -- $(frame_geometry "$form2") $(frame_extents "$form2")
+        dx=$6
+        dy=$7
+        set -- $(frame_geometry "$window") $(frame_extents "$window")
         x=$(($1 + $3 / 2))
         y=$(($2 + $7 / 2))
         xdotool mousemove --sync "$x" "$y" mousedown 1
         for step in 1 2 3 4 5 6 7 8 9 10; do
-            xdotool mousemove --sync $((x + 29 * step)) $((y + 14 * step))
+            xdotool mousemove --sync $((x + dx * step / 10)) $((y + dy * step / 10))
         done
         xdotool mouseup 1
     fi
-    moved() { set -- $(frame_geometry "$form2"); [ "$1 $2" != "$before" ]; }
-    wait_until "$timeout_s" moved || fail "the drawing window could not be moved away from $before"
-    echo "drawing window moved to $(frame_geometry "$form2")"
+    moved() { set -- $(frame_geometry "$window"); [ "$1 $2" != "$before" ]; }
+    wait_until "$timeout_s" moved || fail "window $window could not be moved away from $before"
+    set -- $(frame_geometry "$window")
+    dragged_to="$1 $2"
+    echo "window $window moved to $(frame_geometry "$window")"
 }
 
 # close_error_box WHAT MESSAGE_PART: the error box shows with the focus, and Return (its OK
@@ -360,15 +367,21 @@ echo "main window frame $(frame_geometry "$main"); drawing window frame $(frame_
 check_pixels drawing-window
 
 # --- 1. Dragged away, then a bad display 1 entry -------------------------------------------
-drag_form2_away
+drag_away "$form2" 290 140
 own_selection clipboard x
 # Into display 1's entry (client 82,40, 33 x 21), its text selected and replaced by "x".
 click_at "$main" 98 50
 wait_until "$timeout_s" focus_is "$main" || fail "row 1: a click into the entry does not focus the main window"
 xdotool key --delay 40 Home shift+End shift+Insert
+# The main window is dragged too while it has the focus: it keeps that place, as nothing
+# makes it active again.
+drag_away "$main" 290 50
+main_place=$dragged_to
 click_at "$main" 53 148
 close_error_box "row 1"
 expect_below_and_active "row 1" "935 605"
+set -- $(frame_geometry "$main")
+[ "$1 $2" = "$main_place" ] || fail "row 1: the main window moved from $main_place to $1 $2"
 expect_empty_report "row 1"
 
 # --- 2. A fresh program whose first run fails ------------------------------------------------
@@ -385,7 +398,7 @@ expect_below_and_active "row 2" "$((510 + $1 + $2)) $((307 + $3 + $4))"
 expect_empty_report "row 2"
 
 # --- 3. A ratio choice starts a run that fails -----------------------------------------------
-drag_form2_away
+drag_away "$form2" 290 140
 # Display 1's "16:9" (the group at client 120,32, 105 x 31, in two columns).
 click_at "$main" 185 47
 close_error_box "row 3"

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "drawing/sample_picture.h"
@@ -88,12 +89,14 @@ void PasteIntoEntry2(TWindows& w) {
 
 void BreakEntry1(TWindows& w) { w.form1->EditDiagonalDisplay1->setText(QStringLiteral("x")); }
 
-// The focus comes back to the main window, as when the user clicks it.
+// The user clicks the main window: the window system gives it the focus, and the button
+// goes down in it. (The window system's reports arrive in order: this one comes after any
+// earlier one.)
 void FocusMainWindow(TWindows& w) {
     w.form1->activateWindow();
-    // The window system's reports arrive in order: this one comes after any earlier one.
     QTRY_VERIFY(QGuiApplication::focusWindow() == w.form1->windowHandle() &&
                 QApplication::activeWindow() == w.form1.get());
+    QTest::mouseClick(w.form1.get(), Qt::LeftButton, {}, QPoint(150, 150));
 }
 
 // The user drags the drawing window somewhere else.
@@ -101,6 +104,22 @@ const QPoint kDraggedPlace(300, 400);
 void DragDrawingWindowAway(TWindows& w) {
     w.form2->move(kDraggedPlace);
     QTRY_COMPARE(w.form2->frameGeometry().topLeft(), kDraggedPlace);
+}
+
+// Runs an action that opens the program's error box, closing the box with its OK button once
+// it is up; returns the box's message.
+QString CloseTheErrorBoxIn(const std::function<void()>& action) {
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(10);
+    action();
+    return shown;
 }
 
 QPoint BelowMainWindow(const TWindows& w) {
@@ -168,6 +187,8 @@ private slots:
     void RunsFromTheMainWindowPlaceTheDrawingWindowOnce_data();
     void RunsFromTheMainWindowPlaceTheDrawingWindowOnce();
     void AfterTheErrorBoxTheDrawingWindowIsActiveAgain();
+    void WindowManagersChoiceWhenTheBoxClosesActivatesNoForm_data();
+    void WindowManagersChoiceWhenTheBoxClosesActivatesNoForm();
     void MainWindowMovesToTheCornerWhenTheFocusComesBack();
 };
 
@@ -566,23 +587,12 @@ void ComparisonRunTest::RunsFromTheMainWindowPlaceTheDrawingWindowOnce() {
 void ComparisonRunTest::AfterTheErrorBoxTheDrawingWindowIsActiveAgain() {
     TWindows windows;
     windows.ShowMainWindow();
-    for (const QString& step :
-         {"Calcular", "drag the drawing window away", "focus to the main window", "bad entry 1"}) {
+    for (const QString& step : QStringList{"Calcular", "drag the drawing window away",
+                                           "focus to the main window", "bad entry 1"}) {
         Perform(windows, step);
     }
     const QPoint below = BelowMainWindow(windows);
-    // The box as the program shows it, closed with its OK button once it is up.
-    QString shown;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    closer.start(10);
-    PressCalcular(windows);
-    closer.stop();
+    const QString shown = CloseTheErrorBoxIn([&windows] { PressCalcular(windows); });
 
     QCOMPARE(shown, QString("'x' is not a valid floating point value."));
     QCOMPARE(QApplication::activeWindow(), windows.form2.get());
@@ -595,6 +605,42 @@ void ComparisonRunTest::AfterTheErrorBoxTheDrawingWindowIsActiveAgain() {
     QCoreApplication::processEvents();
     QCOMPARE(windows.form2->frameGeometry().topLeft(), below);
     QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(200, 150));
+}
+
+void ComparisonRunTest::WindowManagersChoiceWhenTheBoxClosesActivatesNoForm_data() {
+    QTest::addColumn<bool>("managerFollows");
+    QTest::newRow("the manager then follows the request") << true;
+    QTest::newRow("the manager keeps its choice") << false;
+}
+
+void ComparisonRunTest::WindowManagersChoiceWhenTheBoxClosesActivatesNoForm() {
+    QFETCH(bool, managerFollows);
+    TWindows windows;
+    windows.ShowMainWindow();
+    for (const QString& step : QStringList{"Calcular", "drag the drawing window away",
+                                           "focus to the main window", "bad entry 1"}) {
+        Perform(windows, step);
+    }
+    const QPoint below = BelowMainWindow(windows);
+    CloseTheErrorBoxIn([&windows] { PressCalcular(windows); });
+    // The main window, moved meanwhile, gets the focus from the window manager first, as
+    // openbox hands it over when the box closes: no FormActivate runs, in either window.
+    windows.form1->move(200, 150);
+    windows.form1->windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), windows.form1->windowHandle());
+    QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(200, 150));
+    if (managerFollows) {
+        windows.form2->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), windows.form2->windowHandle());
+        QCOMPARE(windows.form2->frameGeometry().topLeft(), below);
+        QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(200, 150));
+        return;
+    }
+    // The focus stays in the main window: with the user's next key there it has come from
+    // the drawing window, and the main window goes to its corner.
+    QTest::keyClick(windows.form1->EditDiagonalDisplay1, Qt::Key_End);
+    QCOMPARE(windows.form1->frameGeometry().topLeft(), QPoint(10, 10));
+    QCOMPARE(windows.form2->frameGeometry().topLeft(), below);
 }
 
 void ComparisonRunTest::MainWindowMovesToTheCornerWhenTheFocusComesBack() {
