@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The end-to-end test's hand on the X selections, for which the test machine has no other
 // client:
 //
