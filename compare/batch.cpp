@@ -1,0 +1,115 @@
+#include "compare/batch.h"
+
+#include "compare/output.h"
+
+namespace compare {
+namespace {
+
+std::string TooLongMessage() {
+    return "Line longer than " + std::to_string(kLongestBatchLine) + " bytes";
+}
+
+void WriteError(std::ostream& out, OutputFormat format, std::uint64_t lineNumber,
+                const std::string& message) {
+    switch (format) {
+        case OutputFormat::Text:
+            out << TextBatchErrorLine(lineNumber, message) << '\n';
+            break;
+        case OutputFormat::Json: {
+            nlohmann::ordered_json j = {{"line", lineNumber}};
+            j.update(JsonError(message));
+            out << JsonText(j, false) << '\n';
+            break;
+        }
+        case OutputFormat::Csv:
+            out << CsvErrorRow(lineNumber, message);
+            break;
+    }
+}
+
+void WriteResult(std::ostream& out, OutputFormat format, std::uint64_t lineNumber,
+                 const TComparison& c, char separator) {
+    switch (format) {
+        case OutputFormat::Text:
+            out << TextBatchLine(c, separator) << '\n';
+            break;
+        case OutputFormat::Json: {
+            nlohmann::ordered_json j = {{"line", lineNumber}};
+            j.update(ToJson(c));
+            out << JsonText(j, false) << '\n';
+            break;
+        }
+        case OutputFormat::Csv:
+            out << CsvRows(c, lineNumber);
+            break;
+    }
+}
+
+}  // namespace
+
+LineRead ReadBoundedLine(std::streambuf& in, std::string& line, std::size_t limit) {
+    line.clear();
+    bool tooLong = false;
+    bool any = false;
+    for (;;) {
+        const auto c = in.sbumpc();
+        if (c == std::streambuf::traits_type::eof()) break;
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < limit) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            tooLong = true;
+        }
+    }
+    if (!any) return LineRead::End;
+    if (tooLong) {
+        line.clear();
+        return LineRead::TooLong;
+    }
+    return LineRead::Line;
+}
+
+std::vector<std::string> SplitFields(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) fields.emplace_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings, OutputFormat format) {
+    if (format == OutputFormat::Csv) out << CsvHeader(true) << '\n';
+    bool allGood = true;
+    std::string line;
+    std::uint64_t lineNumber = 0;
+    std::streambuf& input = *in.rdbuf();
+    for (;;) {
+        // Results reach a reader waiting on them before the program waits for more input.
+        if (input.in_avail() <= 0) out.flush();
+        const LineRead read = ReadBoundedLine(input, line, kLongestBatchLine);
+        if (read == LineRead::End) break;
+        ++lineNumber;
+        if (read == LineRead::TooLong) {
+            WriteError(out, format, lineNumber, TooLongMessage());
+            allGood = false;
+            continue;
+        }
+        try {
+            const TComparison c = Compare(SplitFields(line), settings);
+            WriteResult(out, format, lineNumber, c, settings.DecimalSeparator);
+        } catch (const engine::Error& e) {
+            WriteError(out, format, lineNumber, e.what());
+            allGood = false;
+        }
+    }
+    out.flush();
+    return allGood;
+}
+
+}  // namespace compare

@@ -1,0 +1,176 @@
+#include "compare/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "compare/batch.h"
+#include "compare/comparison.h"
+#include "compare/decimal_separator.h"
+#include "compare/display_argument.h"
+#include "compare/output.h"
+#include "compare/svg_drawing.h"
+#include "engine/display_units.h"
+
+#ifndef ORVALEN_VERSION
+#define ORVALEN_VERSION "unknown"
+#endif
+
+namespace compare {
+namespace {
+
+constexpr const char* kProgram = "orvalen-compare";
+constexpr const char* kUsage =
+    "Usage: orvalen-compare [OPTIONS] DISPLAY [DISPLAY...]\n"
+    "       orvalen-compare [OPTIONS] --batch < FILE\n"
+    "DISPLAY is DIAGONAL[UNIT][@RATIO], e.g. 55, 34@21:9, 140cm@16:9, 27@2560x1440.\n"
+    "Try 'orvalen-compare --help' for more information.\n";
+
+constexpr const char* kDescription =
+    "Compares the physical size of 1 to 64 displays with the figures of the Orvalen window: "
+    "the smallest whole-millimetre height that reaches the diagonal, the width, the area, the "
+    "diagonals of two side by side and of four tiled, and how each display compares with the "
+    "largest.";
+
+constexpr const char* kFooter =
+    "DISPLAY  DIAGONAL[UNIT][@RATIO]\n"
+    "  DIAGONAL  a number with the decimal separator (27, 27,5 or 27.5 by locale)\n"
+    "  UNIT      in (default), cm, mm\n"
+    "  RATIO     W:H (16:9, 21:9, 2.35:1), a decimal (1.85) or a resolution WxH (2560x1440,\n"
+    "            which also gives the pixel density); default 16:9\n"
+    "\n"
+    "Exit status: 0 on success, 2 for bad input or usage, 1 when a batch had a bad line or a\n"
+    "file could not be written.";
+
+struct TOptions {
+    std::vector<std::string> Displays;
+    std::string Format = "text";
+    std::string SvgPath;
+    bool Batch = false;
+    std::string Separator;
+    std::string Inch = "25";
+};
+
+OutputFormat FormatNamed(const std::string& name) {
+    if (name == "json") return OutputFormat::Json;
+    if (name == "csv") return OutputFormat::Csv;
+    return OutputFormat::Text;
+}
+
+std::string Formatted(const TComparison& c, OutputFormat format, char separator) {
+    std::string text;
+    switch (format) {
+        case OutputFormat::Text:
+            for (const std::string& line : TextLines(c, separator)) text += line + '\n';
+            break;
+        case OutputFormat::Json:
+            text = JsonText(ToJson(c), true) + '\n';
+            break;
+        case OutputFormat::Csv:
+            text = CsvHeader(false) + '\n' + CsvRows(c, std::nullopt);
+            break;
+    }
+    return text;
+}
+
+int UsageError(std::ostream& err, const std::string& message) {
+    err << kProgram << ": " << Shown(message) << '\n' << kUsage;
+    return kExitBadInput;
+}
+
+int Failure(std::ostream& err, const std::string& message, int status) {
+    err << kProgram << ": " << WithFinalPeriod(message) << '\n';
+    return status;
+}
+
+}  // namespace
+
+int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+        char localeSeparator) {
+    TOptions options;
+    CLI::App app(kDescription, kProgram);
+    app.footer(kFooter);
+    app.add_option("DISPLAY", options.Displays, "The displays to compare (1 to 64)")
+        ->type_name("DISPLAY");
+    app.add_option("-f,--format", options.Format, "Output format: text (default), json or csv")
+        ->check(CLI::IsMember({"text", "json", "csv"}))
+        ->type_name("FORMAT");
+    auto* batch = app.add_flag("--batch", options.Batch,
+                               "Read one comparison per line from standard input and write one "
+                               "result per line");
+    app.add_option("--svg", options.SvgPath, "Also write a to-scale SVG drawing to FILE")
+        ->type_name("FILE")
+        ->excludes(batch);
+    app.add_option("--separator", options.Separator,
+                   "Decimal separator for numbers read and written (default: the locale's)")
+        ->type_name("CHAR");
+    app.add_option("--inch", options.Inch,
+                   "Millimetres per inch: 25 (the program's, default) or 25.4")
+        ->check(CLI::IsMember({"25", "25.4"}))
+        ->type_name("MM");
+    app.set_version_flag("--version", std::string(kProgram) + " " + ORVALEN_VERSION);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+        return UsageError(err, e.what());
+    }
+
+    TSettings settings;
+    settings.DecimalSeparator = localeSeparator;
+    if (app.count("--separator") > 0) {
+        if (options.Separator.size() != 1 || !IsUsableSeparator(options.Separator[0])) {
+            return UsageError(err, "--separator: '" + options.Separator +
+                                       "' is not one printable character other than a digit, "
+                                       "a blank, a sign, e, @, : or x");
+        }
+        settings.DecimalSeparator = options.Separator[0];
+    }
+    if (options.Inch == "25.4")
+        settings.MillimetresPerInch = engine::kInternationalMillimetresPerInch;
+    if (app.count("--svg") > 0 && options.SvgPath.empty()) {
+        return UsageError(err, "--svg: the file name is empty");
+    }
+    const OutputFormat format = FormatNamed(options.Format);
+
+    if (options.Batch) {
+        if (!options.Displays.empty()) {
+            return UsageError(err,
+                              "--batch reads the displays from standard input, not from "
+                              "the command line");
+        }
+        const bool allGood = RunBatch(in, out, settings, format);
+        if (!out) return Failure(err, "Cannot write the output", kExitFailure);
+        return allGood ? kExitSuccess : kExitFailure;
+    }
+
+    if (options.Displays.empty()) return UsageError(err, "No DISPLAY given");
+    TComparison comparison;
+    try {
+        comparison = Compare(options.Displays, settings);
+    } catch (const engine::Error& e) {
+        return Failure(err, e.what(), kExitBadInput);
+    }
+    // Everything is computed before anything is written; the drawing comes first so that a
+    // failure to write it leaves standard output empty.
+    const std::string text = Formatted(comparison, format, settings.DecimalSeparator);
+    if (!options.SvgPath.empty()) {
+        try {
+            WriteFileAtomically(options.SvgPath, SvgDrawing(comparison));
+        } catch (const std::runtime_error& e) {
+            return Failure(err, e.what(), kExitFailure);
+        }
+    }
+    out << text;
+    out.flush();
+    if (!out) return Failure(err, "Cannot write the output", kExitFailure);
+    return kExitSuccess;
+}
+
+}  // namespace compare

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace compare {
+
+// Exit statuses: success, a batch with at least one bad line or a file or output that could
+// not be written, bad input (a display, an option or the usage).
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitBadInput = 2;
+
+// The whole program: reads the options and displays, compares, writes the result to out and
+// every message to err. localeSeparator is the user's decimal separator, used unless
+// --separator chooses another. Returns the exit status.
+int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+        char localeSeparator);
+
+}  // namespace compare

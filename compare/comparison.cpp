@@ -1,0 +1,64 @@
+#include "compare/comparison.h"
+
+#include <cmath>
+
+#include "engine/errors.h"
+
+namespace compare {
+
+TComparedDisplay ComputeDisplay(const TDisplaySpec& spec, const TSettings& settings) {
+    TComparedDisplay d;
+    d.Spec = spec;
+    const double diagonal = engine::DiagonalFromValue(
+        spec.Value, engine::MillimetresPerUnit(spec.Unit, settings.MillimetresPerInch));
+    const double squared = engine::SquaredDiagonal(diagonal);
+    try {
+        d.Figures = engine::SearchFigures(diagonal, squared, spec.Ratio);
+    } catch (const engine::DiagonalTooLarge&) {
+        throw engine::DiagonalTooLargeInUnit(spec.Unit, settings.MillimetresPerInch);
+    }
+    d.SideBySideDiagonal = engine::SideBySideDiagonal(d.Figures);
+    d.TileDiagonal = engine::TileDiagonal(d.Figures);
+    if (spec.Resolution && diagonal > 0) {
+        const long double w = spec.Resolution->Width;
+        const long double h = spec.Resolution->Height;
+        const long double pixelDiagonal = std::sqrt(w * w + h * h);
+        d.PixelsPerMillimetre = pixelDiagonal / diagonal;
+        d.PixelsPerInch = pixelDiagonal * settings.MillimetresPerInch / diagonal;
+    }
+    return d;
+}
+
+TComparison Compare(const std::vector<std::string>& displays, const TSettings& settings) {
+    if (displays.empty()) throw InputError("No display given");
+    if (displays.size() > kMostDisplays) {
+        throw InputError(std::to_string(displays.size()) + " displays given: at most " +
+                         std::to_string(kMostDisplays) + " can be compared");
+    }
+    TComparison c;
+    c.MillimetresPerInch = settings.MillimetresPerInch;
+    c.Displays.reserve(displays.size());
+    for (const std::string& text : displays) {
+        c.Displays.push_back(
+            ComputeDisplay(ParseDisplay(text, settings.DecimalSeparator), settings));
+    }
+
+    for (std::size_t i = 1; i < c.Displays.size(); ++i) {
+        if (c.Displays[i].Figures.Area > c.Displays[c.Largest].Figures.Area) c.Largest = i;
+    }
+    const TComparedDisplay& largest = c.Displays[c.Largest];
+    c.LargestIsAlone = largest.Figures.Area > 0;
+    for (std::size_t i = 0; i < c.Displays.size(); ++i) {
+        TComparedDisplay& d = c.Displays[i];
+        if (i != c.Largest && d.Figures.Area == largest.Figures.Area) c.LargestIsAlone = false;
+        if (largest.Figures.Area > 0) {
+            d.AreaPercentOfLargest = 100.0L * static_cast<long double>(d.Figures.Area) /
+                                     static_cast<long double>(largest.Figures.Area);
+        }
+        d.WidthDifference = static_cast<long double>(d.Figures.Width) - largest.Figures.Width;
+        d.HeightDifference = static_cast<long double>(d.Figures.Height) - largest.Figures.Height;
+    }
+    return c;
+}
+
+}  // namespace compare

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/display_geometry.h"
+#include "engine/display_units.h"
+#include "engine/errors.h"
+
+namespace compare {
+
+// A display argument whose unit, ratio or resolution cannot be read, or a comparison with no
+// or too many displays. what() is the one-line message, without its final ".".
+class InputError : public engine::Error {
+public:
+    using engine::Error::Error;
+};
+
+// Resolutions are whole pixel counts from 1 to this on each side; a billion pixels keeps the
+// square of the pixel diagonal exact in extended precision.
+inline constexpr std::uint64_t kLargestResolutionSide = 1000000000;
+
+struct TResolution {
+    std::uint64_t Width = 0;
+    std::uint64_t Height = 0;
+};
+
+// One DISPLAY argument, DIAGONAL[UNIT][@RATIO], read but not yet computed.
+struct TDisplaySpec {
+    std::string Text;       // the argument as given
+    long double Value = 0;  // the diagonal in Unit, converted as the window converts
+    engine::LengthUnit Unit = engine::LengthUnit::Inch;
+    double Ratio = engine::kRatio16x9;  // width / height, a double as the window holds it
+    std::string RatioText = "16:9";     // as given after "@", "16:9" when none was
+    std::optional<TResolution> Resolution;
+};
+
+// Reads DIAGONAL[UNIT][@RATIO]:
+//   DIAGONAL  the window's number syntax with the chosen decimal separator ("55", "27,5");
+//   UNIT      "in" (the default), "cm" or "mm", in any case, directly after the number;
+//   RATIO     "W:H" (16:9, 2.35:1), a decimal (1.85) or a resolution "WxH" (2560x1440).
+// A ratio is width / height as a double, so "16:9" and "1920x1080" are exactly the window's
+// 16:9 and "4:3" its 4:3. The numbers of a ratio use the same decimal separator as the
+// diagonal. Throws engine::ConversionError for a diagonal that is not a number (the window's
+// message), InputError for a bad unit, ratio or resolution.
+//   "29@4:3" -> 29 in, 1.3333333333333333;  "140cm@16:9" -> 140 cm;
+//   "27@2560x1440" -> 27 in, 1.7777777777777777, 2560 x 1440 pixels;
+//   "55ft" -> InputError (unit), "x@4:3" -> ConversionError ("'x' is not ...").
+TDisplaySpec ParseDisplay(const std::string& text, char decimalSeparator);
+
+// The text as a message shows it: control characters written as \n, \t or \xNN so that every
+// message stays on one line, and anything beyond kLongestShownText bytes cut to "...".
+inline constexpr std::size_t kLongestShownText = 200;
+std::string Shown(std::string_view text);
+
+}  // namespace compare

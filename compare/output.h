@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compare/comparison.h"
+
+namespace compare {
+
+// The message as the window's error box shows it: a final "." unless the message is empty or
+// ends in "." or a character below it (")", a blank).
+std::string WithFinalPeriod(const std::string& message);
+
+// The text form. First the window's report for all displays, separator lines between them
+// (for two 4:3 or 16:9 displays in inches, byte for byte the window's eleven lines), then a
+// blank line and how each display compares with the largest; with the international inch a
+// last line names it.
+std::vector<std::string> TextLines(const TComparison& c, char decimalSeparator);
+
+// The one-line text form of a batch result: each display's diagonal, width, height and area.
+std::string TextBatchLine(const TComparison& c, char decimalSeparator);
+std::string TextBatchErrorLine(std::uint64_t lineNumber, const std::string& message);
+
+// The JSON form (keys documented in the manual page). Numbers are the doubles the figures
+// are held in; nlohmann writes each with the fewest digits that read back to the same double.
+nlohmann::ordered_json ToJson(const TComparison& c);
+nlohmann::ordered_json JsonError(const std::string& message);
+// Compact or indented, with invalid UTF-8 in an argument replaced rather than refused.
+std::string JsonText(const nlohmann::ordered_json& value, bool indented);
+
+// The CSV form: a header row and one row per display, numbers with a point whatever the
+// decimal separator (a comma would split the field), fields quoted as RFC 4180 says. A batch
+// adds a first column with the input line's number and a last one with the line's error.
+std::string CsvHeader(bool batch);
+std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine);
+std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message);
+
+// The shortest text that reads back to the same double ("0.1", "1238.8805430710417").
+std::string ShortestNumber(double value);
+
+}  // namespace compare

@@ -1,0 +1,124 @@
+#include "compare/svg_drawing.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "compare/display_argument.h"
+#include "compare/output.h"
+#include "engine/number_text.h"
+
+namespace compare {
+namespace {
+
+// The window's margins: rectangles start 10 mm from the left edge; the drawing keeps 10 mm
+// between rectangles and around them.
+constexpr double kMargin = 10;
+// The window's caption stands 20 pixels right of its rectangle's left edge and uses a font
+// 13 pixels high; the drawing's label grows with the tallest display so that it stays legible
+// when a browser fits the drawing to its window.
+constexpr double kLabelOffset = 20;
+constexpr double kSmallestLabelSize = 13;
+constexpr double kLabelsPerTallestHeight = 40;
+
+const char* OutlineColour(const TComparison& c, std::size_t index) {
+    return index == c.Largest && c.LargestIsAlone ? "#ff0000" : "#0000ff";
+}
+
+}  // namespace
+
+std::string SvgDrawing(const TComparison& c) {
+    double tallest = 0;
+    double totalWidth = kMargin;
+    for (const TComparedDisplay& d : c.Displays) {
+        if (!d.Figures.Found) continue;
+        tallest = std::max(tallest, d.Figures.Height);
+        totalWidth += d.Figures.Width + kMargin;
+    }
+    const double labelSize = std::max(kSmallestLabelSize, tallest / kLabelsPerTallestHeight);
+    const double strokeWidth = std::max(1.0, labelSize / kSmallestLabelSize);
+    const double totalHeight = tallest + 2 * kMargin;
+    const std::string w = ShortestNumber(totalWidth);
+    const std::string h = ShortestNumber(totalHeight);
+
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
+           "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+    svg += "<title>orvalen-compare</title>\n";
+    double left = kMargin;
+    for (std::size_t i = 0; i < c.Displays.size(); ++i) {
+        const engine::TMedidasDisplay& m = c.Displays[i].Figures;
+        if (!m.Found) continue;
+        const double top = kMargin + (tallest - m.Height) / 2;
+        const std::string label = "Display " + std::to_string(i + 1) +
+                                  " - Area: " + engine::GeneralForm(m.Area, '.') + " mm2";
+        svg += "<g id=\"display" + std::to_string(i + 1) + "\">\n";
+        svg += "<rect x=\"" + ShortestNumber(left) + "\" y=\"" + ShortestNumber(top) +
+               "\" width=\"" + ShortestNumber(m.Width) + "\" height=\"" + ShortestNumber(m.Height) +
+               "\" fill=\"none\" stroke=\"" + OutlineColour(c, i) + "\" stroke-width=\"" +
+               ShortestNumber(strokeWidth) + "\"/>\n";
+        svg += "<text x=\"" + ShortestNumber(left + kLabelOffset) + "\" y=\"" +
+               ShortestNumber(top + labelSize * 1.5) +
+               "\" font-family=\"sans-serif\" font-size=\"" + ShortestNumber(labelSize) + "\">" +
+               label + "</text>\n";
+        svg += "</g>\n";
+        left += m.Width + kMargin;
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& content) {
+    auto fail = [&path](const char* what, int error) {
+        throw std::runtime_error("Cannot write '" + Shown(path) + "': " + what + ": " +
+                                 std::strerror(error));
+    };
+    std::string temporary = path + ".XXXXXX";
+    std::vector<char> name(temporary.begin(), temporary.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0) fail("cannot create a temporary file", errno);
+    temporary.assign(name.data());
+
+    auto discard = [&](const char* what) {
+        const int error = errno;
+        close(fd);
+        unlink(temporary.c_str());
+        fail(what, error);
+    };
+    // mkstemp creates the file for its owner only; give it what a new file gets.
+    const mode_t mask = umask(0);
+    umask(mask);
+    if (fchmod(fd, 0666 & ~mask) != 0) discard("cannot set the file mode");
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t written = write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            discard("write failed");
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (fsync(fd) != 0) discard("cannot flush");
+    if (close(fd) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        fail("cannot close", error);
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        fail("cannot rename the temporary file", error);
+    }
+}
+
+}  // namespace compare

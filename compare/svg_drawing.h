@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "compare/comparison.h"
+
+namespace compare {
+
+// A to-scale drawing of every display that has figures: one user unit is a millimetre (the
+// document's size is given in millimetres too), outlines side by side from the left, each
+// centred vertically on the tallest, labelled in its top-left corner as the window labels its
+// rectangles ("Display 1 - Area: 252300 mm2"). The largest is outlined in red when no other
+// display has the same area, every other in blue.
+std::string SvgDrawing(const TComparison& c);
+
+// Writes the whole content to a temporary file beside path and renames it over path, so that
+// path holds either its old content or all of the new. Throws std::runtime_error naming the
+// path and the system's reason; the temporary file is removed on failure.
+void WriteFileAtomically(const std::string& path, const std::string& content);
+
+}  // namespace compare

@@ -1,0 +1,81 @@
+#include "engine/display_units.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/comparison_report.h"
+#include "engine/number_text.h"
+
+namespace engine {
+namespace {
+
+// FigureLines gives width, height, side-by-side and tile lines, the last two ending in
+// " mm (<inches>\")".
+constexpr std::size_t kFigureLineCount = 4;
+constexpr std::size_t kFirstDiagonalLine = 2;
+constexpr std::string_view kInchesOpening = " mm (";
+
+}  // namespace
+
+long double MillimetresPerUnit(LengthUnit unit, long double millimetresPerInch) {
+    switch (unit) {
+        case LengthUnit::Centimetre:
+            return kMillimetresPerCentimetre;
+        case LengthUnit::Millimetre:
+            return 1;
+        case LengthUnit::Inch:
+            break;
+    }
+    return millimetresPerInch;
+}
+
+const char* UnitPluralName(LengthUnit unit) {
+    switch (unit) {
+        case LengthUnit::Centimetre:
+            return "centimetres";
+        case LengthUnit::Millimetre:
+            return "millimetres";
+        case LengthUnit::Inch:
+            break;
+    }
+    return "inches";
+}
+
+double DiagonalFromValue(long double value, long double millimetresPerUnit) {
+    const double diagonal = static_cast<double>(value * millimetresPerUnit);
+    if (!std::isfinite(diagonal)) throw FloatingPointOverflow();
+    return diagonal;
+}
+
+long double DiagonalLimitInUnits(long double millimetresPerUnit) {
+    // Start from the real quotient and settle on the boundary the rounded diagonal gives.
+    long double units =
+        std::floor(static_cast<long double>(kDiagonalLimitMillimetres) / millimetresPerUnit);
+    while (units > 0 && DiagonalFromValue(units, millimetresPerUnit) >= kDiagonalLimitMillimetres) {
+        --units;
+    }
+    while (DiagonalFromValue(units + 1, millimetresPerUnit) < kDiagonalLimitMillimetres) ++units;
+    return units;
+}
+
+DiagonalTooLargeInUnit::DiagonalTooLargeInUnit(LengthUnit unit, long double millimetresPerInch)
+    : Error("Diagonal too large: the limit is " +
+            GeneralForm(DiagonalLimitInUnits(MillimetresPerUnit(unit, millimetresPerInch)), '.') +
+            " " + UnitPluralName(unit)) {}
+
+std::vector<std::string> FigureLinesForInch(int displayNumber, const TMedidasDisplay& m,
+                                            char decimalSeparator, long double millimetresPerInch) {
+    std::vector<std::string> lines = FigureLines(displayNumber, m, decimalSeparator);
+    if (lines.size() != kFigureLineCount || millimetresPerInch == kMillimetresPerInch) return lines;
+    // The side-by-side and tile lines end in " mm (<inches>\")": keep the report's own texts
+    // and write the inches again with the chosen inch.
+    const double diagonals[] = {SideBySideDiagonal(m), TileDiagonal(m)};
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::string& line = lines[kFirstDiagonalLine + i];
+        line.erase(line.rfind(kInchesOpening) + kInchesOpening.size());
+        line += TwoDecimalForm(diagonals[i] / millimetresPerInch, decimalSeparator) + "\")";
+    }
+    return lines;
+}
+
+}  // namespace engine
