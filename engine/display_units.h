@@ -36,7 +36,7 @@ const char* UnitPluralName(LengthUnit unit);
 double DiagonalFromValue(long double value, long double millimetresPerUnit);
 
 // The largest whole number of units whose diagonal stays below 2^31 mm (the limit the height
-// search enforces): 85899345 for the inch of 25 mm, 84546203 for 25.4, 214748364 for the
+// search enforces): 85899345 for the inch of 25 mm, 84546600 for 25.4, 214748364 for the
 // centimetre, 2147483647 for the millimetre.
 long double DiagonalLimitInUnits(long double millimetresPerUnit);
 

@@ -10,14 +10,15 @@
 set -eu
 
 # Building and running.
+# orvalen-compare is built by default: CLI11 and nlohmann-json are build dependencies.
 run_packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libfontconfig-dev
-libxcb1-dev fonts-dejavu-core"
+libxcb1-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev"
 
 # Tests, benchmarks, sanitizers and fuzzing, the package and licence checks, and the icon and
 # screenshot scripts.
 test_packages="libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev valgrind
-xvfb xdotool openbox x11-utils libcli11-dev nlohmann-json3-dev lintian desktop-file-utils
-appstream reuse librsvg2-bin"
+xvfb xdotool openbox x11-utils libxml2-dev lintian desktop-file-utils appstream reuse
+librsvg2-bin"
 
 case ${1:---test} in
 --run) packages=$run_packages ;;

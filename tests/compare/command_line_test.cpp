@@ -1,0 +1,316 @@
+// orvalen-compare run as a program: command lines with their exact output and exit status.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace {
+
+const std::string kProgram = ORVALEN_COMPARE_PROGRAM;
+const std::string kGoldenDir = ORVALEN_COMPARE_GOLDEN_DIR;
+
+std::string Golden(const std::string& name) {
+    std::ifstream file(kGoldenDir + "/" + name, std::ios::binary);
+    EXPECT_TRUE(file) << name;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;  // the exact standard output, or "@file" for a golden file
+    std::string err;  // the exact standard error
+    int status;
+};
+
+const std::string kUsage =
+    "Usage: orvalen-compare [OPTIONS] DISPLAY [DISPLAY...]\n"
+    "       orvalen-compare [OPTIONS] --batch < FILE\n"
+    "DISPLAY is DIAGONAL[UNIT][@RATIO], e.g. 55, 34@21:9, 140cm@16:9, 27@2560x1440.\n"
+    "Try 'orvalen-compare --help' for more information.\n";
+
+std::string Message(const std::string& text) { return "orvalen-compare: " + text + "\n"; }
+
+// Every run pins the locale so that the separator is the one the row chooses.
+const std::vector<Case> kCases = {
+    {"default entries, point",
+     {"--separator", ".", "29@4:3", "42"},
+     "",
+     "@default_point.txt",
+     "",
+     0},
+    {"default entries, comma",
+     {"--separator", ",", "29@4:3", "42@16:9"},
+     "",
+     "@default_comma.txt",
+     "",
+     0},
+    {"C locale gives the point", {"29@4:3", "42"}, "", "@default_point.txt", "", 0},
+    {"resolution and other ratios",
+     {"--separator", ",", "27@2560x1440", "34@21:9", "140cm@16:10", "49@32:9"},
+     "",
+     "@ratios_comma.txt",
+     "",
+     0},
+    {"international inch is named",
+     {"--inch", "25.4", "--separator", ",", "29@4:3"},
+     "",
+     "@inch_25_4.txt",
+     "",
+     0},
+    {"json", {"--format", "json", "42", "70@2.35:1", "27@2560x1440"}, "", "@three.json", "", 0},
+    {"csv", {"-f", "csv", "29@4:3", "27@2560x1440", "0"}, "", "@three.csv", "", 0},
+    {"display without a height", {"--separator", ",", "0,07@4:3"}, "", "@no_height.txt", "", 0},
+    {"negative diagonal after --", {"--", "-5"}, "", "@negative.txt", "", 0},
+
+    {"not a number", {"x@4:3"}, "", "", Message("'x' is not a valid floating point value."), 2},
+    {"comma with a point separator",
+     {"--separator", ".", "27,5"},
+     "",
+     "",
+     Message("'27,5' is not a valid floating point value."),
+     2},
+    {"nan diagonal", {"nan"}, "", "", Message("'nan' is not a valid floating point value."), 2},
+    {"beyond the extended range",
+     {"1e5000"},
+     "",
+     "",
+     Message("'1e5000' is not a valid floating point value."),
+     2},
+    {"beyond the double range", {"1e200"}, "", "", Message("Floating point overflow."), 2},
+    {"beyond 2^63 mm", {"1e18"}, "", "", Message("Invalid floating point operation."), 2},
+    {"first inch beyond the limit",
+     {"85899346"},
+     "",
+     "",
+     Message("Diagonal too large: the limit is 85899345 inches."),
+     2},
+    {"limit in centimetres",
+     {"214748365cm"},
+     "",
+     "",
+     Message("Diagonal too large: the limit is 214748364 centimetres."),
+     2},
+    {"limit in millimetres",
+     {"2147483648mm"},
+     "",
+     "",
+     Message("Diagonal too large: the limit is 2147483647 millimetres."),
+     2},
+    {"limit in international inches",
+     {"--inch", "25.4", "84546601"},
+     "",
+     "",
+     Message("Diagonal too large: the limit is 84546600 inches."),
+     2},
+    {"unknown unit",
+     {"55ft"},
+     "",
+     "",
+     Message("Invalid unit in '55ft': 'ft' is not in, cm or mm."),
+     2},
+    {"zero ratio", {"55@0:9"}, "", "", Message("Invalid ratio in '55@0:9': the ratio is zero."), 2},
+    {"negative ratio",
+     {"55@-16:9"},
+     "",
+     "",
+     Message("Invalid ratio in '55@-16:9': the ratio is negative."),
+     2},
+    {"zero height ratio",
+     {"55@16:0"},
+     "",
+     "",
+     Message("Invalid ratio in '55@16:0': the ratio is not finite."),
+     2},
+    {"infinite ratio",
+     {"55@inf"},
+     "",
+     "",
+     Message("Invalid ratio in '55@inf': the ratio is not finite."),
+     2},
+    {"ratio beyond the double range",
+     {"55@1e400:1"},
+     "",
+     "",
+     Message("Invalid ratio in '55@1e400:1': the ratio is not finite."),
+     2},
+    {"ratio wider than 100:1",
+     {"55@101:1"},
+     "",
+     "",
+     Message("Invalid ratio in '55@101:1': the ratio must lie between 1:100 and 100:1."),
+     2},
+    {"ratio taller than 1:100",
+     {"55@0.0099"},
+     "",
+     "",
+     Message("Invalid ratio in '55@0.0099': the ratio must lie between 1:100 and 100:1."),
+     2},
+    {"ratio that is not one",
+     {"55@wide"},
+     "",
+     "",
+     Message("Invalid ratio in '55@wide': expected W:H, a decimal or a resolution WxH."),
+     2},
+    {"zero resolution",
+     {"27@0x1440"},
+     "",
+     "",
+     Message("Invalid resolution in '27@0x1440': width and height must be whole numbers of pixels "
+             "from 1 to 1000000000."),
+     2},
+    {"fractional resolution",
+     {"27@2560.5x1440"},
+     "",
+     "",
+     Message("Invalid resolution in '27@2560.5x1440': width and height must be whole numbers of "
+             "pixels from 1 to 1000000000."),
+     2},
+    {"newline in an argument stays on one line",
+     {"1\n2"},
+     "",
+     "",
+     Message("'1\\n2' is not a valid floating point value."),
+     2},
+    {"a failing display writes nothing",
+     {"29", "42", "x"},
+     "",
+     "",
+     Message("'x' is not a valid floating point value."),
+     2},
+
+    {"no display", {}, "", "", Message("No DISPLAY given") + kUsage, 2},
+    {"unknown option",
+     {"--bogus", "1"},
+     "",
+     "",
+     Message("The following argument was not expected: --bogus") + kUsage,
+     2},
+    {"unknown format",
+     {"--format", "xml", "1"},
+     "",
+     "",
+     Message("--format: xml not in {text,json,csv}") + kUsage,
+     2},
+    {"digit as separator",
+     {"--separator", "5", "1"},
+     "",
+     "",
+     Message("--separator: '5' is not one printable character other than a digit, a blank, a sign, "
+             "e, @, : or x") +
+         kUsage,
+     2},
+    {"displays with --batch",
+     {"--batch", "1"},
+     "",
+     "",
+     Message("--batch reads the displays from standard input, not from the command line") + kUsage,
+     2},
+    {"svg with --batch",
+     {"--batch", "--svg", "x.svg"},
+     "",
+     "",
+     Message("--batch excludes --svg") + kUsage,
+     2},
+    {"version", {"--version"}, "", std::string("orvalen-compare ") + ORVALEN_VERSION + "\n", "", 0},
+
+    {"batch, good and bad lines",
+     {"--batch", "--separator", ","},
+     "29@4:3 42\nx\n\n27@2560x1440\r\n55@16:0 1\n42",
+     "@batch.txt",
+     "",
+     1},
+    {"batch json",
+     {"--batch", "--format", "json"},
+     "29@4:3 42\n1 2 3 x\n27@2560x1440\n",
+     "@batch.jsonl",
+     "",
+     1},
+    {"batch csv", {"--batch", "-f", "csv"}, "29@4:3 42\n55ft\n", "@batch.csv", "", 1},
+    {"batch of good lines",
+     {"--batch"},
+     "29\n42@4:3\n",
+     "Display1: diagonal 725 mm, largura 632.888888888889 mm, altura 356 mm, área 225308 mm2 "
+     "(100.00% da maior)\n"
+     "Display1: diagonal 1050 mm, largura 840 mm, altura 630 mm, área 529200 mm2 (100.00% da "
+     "maior)\n",
+     "",
+     0},
+    {"batch of nothing", {"--batch"}, "", "", "", 0},
+};
+
+TEST(CommandLine, WritesTheExpectedOutputAndStatus) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto run = testing_support::RunProgram(kProgram, c.args, c.input, {"LC_ALL=C"});
+        const std::string expected =
+            !c.out.empty() && c.out[0] == '@' ? Golden(c.out.substr(1)) : c.out;
+        EXPECT_EQ(run.Out, expected);
+        EXPECT_EQ(run.Err, c.err);
+        EXPECT_EQ(run.Status, c.status);
+    }
+}
+
+TEST(CommandLine, HelpListsEveryOptionAndSucceeds) {
+    const auto run = testing_support::RunProgram(kProgram, {"--help"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    for (const char* option :
+         {"--format", "--svg", "--batch", "--separator", "--inch", "--version"}) {
+        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLine, SixtyFourDisplaysAreTheMost) {
+    std::vector<std::string> displays(64, "29");
+    EXPECT_EQ(testing_support::RunProgram(kProgram, displays).Status, 0);
+    displays.push_back("29");
+    const auto run = testing_support::RunProgram(kProgram, displays);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, Message("65 displays given: at most 64 can be compared."));
+}
+
+TEST(CommandLine, HostileArgumentsGiveOneShortLine) {
+    const std::vector<std::string> hostile = {
+        std::string(100000, '9'),  // beyond the extended range
+        std::string(300, '1') + "@" + std::string(300, ':'),
+        std::string("\x01\x7f\xff\xfe", 4),
+        "1@" + std::string(100000, 'x'),
+        "1@1:" + std::string(5000, '0'),
+        std::string(2000, '@'),
+    };
+    for (const std::string& argument : hostile) {
+        SCOPED_TRACE(argument.substr(0, 40));
+        const auto run = testing_support::RunProgram(kProgram, {"--", argument});
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_LT(run.Err.size(), 400u);
+        EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1);
+    }
+}
+
+TEST(CommandLine, OverlongBatchLineIsAnErrorAndTheRunGoesOn) {
+    const std::string input = std::string(200000, '9') + "\n29@4:3\n" + std::string(70000, ' ');
+    const auto run =
+        testing_support::RunProgram(kProgram, {"--batch", "-f", "json"}, input, {"LC_ALL=C"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "");
+    std::istringstream lines(run.Out);
+    std::string line;
+    std::vector<std::string> results;
+    while (std::getline(lines, line)) results.push_back(line);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0], R"({"line":1,"error":"Line longer than 65536 bytes."})");
+    EXPECT_EQ(results[1].rfind(R"({"line":2,"millimetres_per_inch":25.0,)", 0), 0u);
+    EXPECT_EQ(results[2], R"({"line":3,"error":"Line longer than 65536 bytes."})");
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The drawing read back with an XML reader; the file written whole or not at all.
+#include "compare/svg_drawing.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compare/comparison.h"
+#include "run_program.h"
+
+namespace {
+
+struct Rect {
+    double X, Y, Width, Height;
+    std::string Stroke;
+    std::string Label;
+};
+
+std::string Attribute(xmlNode* node, const char* name) {
+    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+    if (value == nullptr) return {};
+    std::string text(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return text;
+}
+
+double Number(const std::string& text) {
+    double value = -1;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(result.ec == std::errc() && result.ptr == text.data() + text.size()) << text;
+    return value;
+}
+
+bool Named(xmlNode* node, const char* name) {
+    return node->type == XML_ELEMENT_NODE &&
+           std::string(reinterpret_cast<const char*>(node->name)) == name;
+}
+
+// Each group's rectangle and label; fails the test when the text is not well-formed SVG.
+std::vector<Rect> ReadDrawing(const std::string& svg, std::string& viewBox) {
+    std::vector<Rect> rects;
+    xmlDoc* doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "drawing.svg", nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    EXPECT_NE(doc, nullptr) << svg;
+    if (doc == nullptr) return rects;
+    xmlNode* root = xmlDocGetRootElement(doc);
+    EXPECT_TRUE(Named(root, "svg"));
+    EXPECT_STREQ(reinterpret_cast<const char*>(root->ns->href), "http://www.w3.org/2000/svg");
+    viewBox = Attribute(root, "viewBox");
+    for (xmlNode* group = root->children; group != nullptr; group = group->next) {
+        if (!Named(group, "g")) continue;
+        Rect r{};
+        for (xmlNode* child = group->children; child != nullptr; child = child->next) {
+            if (Named(child, "rect")) {
+                r.X = Number(Attribute(child, "x"));
+                r.Y = Number(Attribute(child, "y"));
+                r.Width = Number(Attribute(child, "width"));
+                r.Height = Number(Attribute(child, "height"));
+                r.Stroke = Attribute(child, "stroke");
+                EXPECT_EQ(Attribute(child, "fill"), "none");
+            } else if (Named(child, "text")) {
+                xmlChar* content = xmlNodeGetContent(child);
+                r.Label = reinterpret_cast<const char*>(content);
+                xmlFree(content);
+            }
+        }
+        rects.push_back(r);
+    }
+    xmlFreeDoc(doc);
+    return rects;
+}
+
+TEST(SvgDrawing, RectanglesAreTheFiguresInMillimetres) {
+    const compare::TComparison c =
+        compare::Compare({"29@4:3", "42", "0", "34@21:9"}, {'.', engine::kMillimetresPerInch});
+    std::string viewBox;
+    const std::vector<Rect> rects = ReadDrawing(compare::SvgDrawing(c), viewBox);
+    // The display without a height has no outline.
+    ASSERT_EQ(rects.size(), 3u);
+    const std::size_t shown[] = {0, 1, 3};
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const engine::TMedidasDisplay& m = c.Displays[shown[i]].Figures;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rects[i].Width, m.Width);
+        EXPECT_EQ(rects[i].Height, m.Height);
+        EXPECT_EQ(rects[i].Label, "Display " + std::to_string(shown[i] + 1) +
+                                      " - Area: " + std::to_string(m.Area) + " mm2");
+    }
+    EXPECT_EQ(rects[0].Stroke, "#0000ff");
+    EXPECT_EQ(rects[1].Stroke, "#ff0000");  // 42 in at 16:9 has the largest area
+    EXPECT_EQ(rects[2].Stroke, "#0000ff");
+    // Side by side from the left margin, 10 mm apart, centred on the tallest (515 mm).
+    EXPECT_EQ(rects[0].X, 10);
+    EXPECT_EQ(rects[1].X, 10 + 580 + 10);
+    EXPECT_EQ(rects[2].X, 10 + 580 + 10 + 915.5555555555555 + 10);
+    EXPECT_EQ(rects[1].Y, 10);
+    EXPECT_EQ(rects[0].Y, 10 + (515 - 435) / 2.0);
+    for (const Rect& r : rects) EXPECT_EQ(r.Y + r.Height / 2, 10 + 515 / 2.0);
+    EXPECT_EQ(viewBox.rfind("0 0 ", 0), 0u);
+}
+
+TEST(SvgDrawing, EqualLargestAreasAreBothBlue) {
+    std::string viewBox;
+    const auto rects = ReadDrawing(
+        compare::SvgDrawing(compare::Compare({"29@4:3", "29@4:3"}, {'.', 25})), viewBox);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].Stroke, "#0000ff");
+    EXPECT_EQ(rects[1].Stroke, "#0000ff");
+}
+
+class SvgFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/orvalen-svg-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override {
+        for (const std::string& name : Files()) std::remove((m_dir + "/" + name).c_str());
+        rmdir(m_dir.c_str());
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        DIR* dir = opendir(m_dir.c_str());
+        if (dir == nullptr) return names;
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        closedir(dir);
+        return names;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    std::string m_dir;
+};
+
+TEST_F(SvgFile, ProgramWritesTheDrawingAndTheReport) {
+    const std::string path = m_dir + "/displays.svg";
+    const auto run = testing_support::RunProgram(ORVALEN_COMPARE_PROGRAM,
+                                                 {"--svg", path, "29@4:3", "42"}, {}, {"LC_ALL=C"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("Diagonal Display1: 725 mm\n", 0), 0u);
+    EXPECT_EQ(Read(path), compare::SvgDrawing(compare::Compare({"29@4:3", "42"}, {'.', 25})));
+    EXPECT_EQ(Files(), std::vector<std::string>{"displays.svg"});
+}
+
+TEST_F(SvgFile, NothingIsWrittenOrLeftBehindOnFailure) {
+    const std::string path = m_dir + "/displays.svg";
+    { std::ofstream(path) << "old"; }
+    // Bad input: the old file stays as it was.
+    auto run = testing_support::RunProgram(ORVALEN_COMPARE_PROGRAM, {"--svg", path, "29", "x"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(Read(path), "old");
+    // A folder that does not exist: no output, no temporary file.
+    run = testing_support::RunProgram(ORVALEN_COMPARE_PROGRAM,
+                                      {"--svg", m_dir + "/missing/displays.svg", "29"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err.rfind("orvalen-compare: Cannot write '", 0), 0u);
+    // The path is a folder: the rename fails and the temporary file is removed.
+    const std::string folder = m_dir + "/folder.svg";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    run = testing_support::RunProgram(ORVALEN_COMPARE_PROGRAM, {"--svg", folder, "29"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    rmdir(folder.c_str());
+    EXPECT_EQ(Files(), std::vector<std::string>{"displays.svg"});
+    EXPECT_EQ(Read(path), "old");
+}
+
+}  // namespace
