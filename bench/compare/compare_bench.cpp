@@ -1,0 +1,85 @@
+// orvalen-compare's batch against the engine's own figures-and-report loop over the same
+// displays, in one run. Figures only.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "compare/batch.h"
+#include "compare/output.h"
+#include "engine/engine.h"
+
+namespace {
+
+constexpr int kLines = 1000;
+
+// Diagonals from 10 to 99.9 inches, 4:3 and 16:9 in turn: the window's own choices.
+struct TInput {
+    std::string Entry;
+    int RatioIndex;
+};
+const std::vector<TInput>& Inputs() {
+    static const std::vector<TInput> inputs = [] {
+        std::vector<TInput> v;
+        for (int i = 0; i < kLines; ++i) {
+            v.push_back({std::to_string(10 + i % 90) + "." + std::to_string(i % 10), i % 2});
+        }
+        return v;
+    }();
+    return inputs;
+}
+
+std::string BatchText() {
+    std::string text;
+    for (const TInput& input : Inputs()) {
+        text += input.Entry + (input.RatioIndex == 0 ? "@4:3\n" : "@16:9\n");
+    }
+    return text;
+}
+
+// Swallows what is written, as /dev/null would, without a system call.
+class NullBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+void BM_EngineFiguresAndReport(benchmark::State& state) {
+    NullBuffer null;
+    std::ostream out(&null);
+    for (auto _ : state) {
+        for (const TInput& input : Inputs()) {
+            const engine::TMedidasDisplay m =
+                engine::ComputeFigures(input.Entry, input.RatioIndex, '.');
+            for (const std::string& line : engine::DisplayLines(1, m, '.')) out << line << '\n';
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_EngineFiguresAndReport);
+
+void BM_Batch(benchmark::State& state, compare::OutputFormat format) {
+    const std::string text = BatchText();
+    NullBuffer null;
+    std::ostream out(&null);
+    for (auto _ : state) {
+        std::istringstream in(text);
+        benchmark::DoNotOptimize(compare::RunBatch(in, out, {'.', 25}, format));
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK_CAPTURE(BM_Batch, text, compare::OutputFormat::Text);
+BENCHMARK_CAPTURE(BM_Batch, json, compare::OutputFormat::Json);
+BENCHMARK_CAPTURE(BM_Batch, csv, compare::OutputFormat::Csv);
+
+void BM_OneComparisonText(benchmark::State& state) {
+    for (auto _ : state) {
+        const compare::TComparison c = compare::Compare({"29@4:3", "42"}, {'.', 25});
+        benchmark::DoNotOptimize(compare::TextLines(c, '.'));
+    }
+}
+BENCHMARK(BM_OneComparisonText);
+
+}  // namespace
