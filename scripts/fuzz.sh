@@ -4,7 +4,7 @@
 
 # Builds the libFuzzer targets with clang and runs each for the given number of seconds
 # (default 60), starting from the corpus committed in tests/fuzz/corpus/<target>/. The targets
-# are entry_fuzz, number_text_fuzz, settings_fuzz, jpeg_fuzz and bitmap_fuzz.
+# are entry_fuzz, number_text_fuzz, compare_fuzz, settings_fuzz, jpeg_fuzz and bitmap_fuzz.
 #   scripts/fuzz.sh                 # 60 s a target, about 5 minutes in all, as scripts/test.sh does
 #   scripts/fuzz.sh 600 jpeg_fuzz   # the long run of one target, here 10 minutes
 #   scripts/fuzz.sh 3600            # an hour a target

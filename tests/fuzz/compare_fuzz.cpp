@@ -1,0 +1,83 @@
+// Any batch input to orvalen-compare, in every output format and with either separator: every
+// line gives exactly one result, every failure is a message, the JSON is valid, and the
+// heights of good lines are the smallest that reach their diagonals.
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "compare/batch.h"
+#include "compare/comparison.h"
+#include "compare/output.h"
+#include "compare/svg_drawing.h"
+#include "engine/engine.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+void CheckLine(const std::string& line, const compare::TSettings& settings) {
+    compare::TComparison c;
+    try {
+        c = compare::Compare(compare::SplitFields(line), settings);
+    } catch (const engine::Error& e) {
+        Check(std::string(e.what()).find('\n') == std::string::npos);
+        return;
+    }
+    for (const compare::TComparedDisplay& d : c.Displays) {
+        const engine::TMedidasDisplay& m = d.Figures;
+        Check(d.Spec.Ratio >= engine::kSmallestRatio && d.Spec.Ratio <= engine::kLargestRatio);
+        const double squared = engine::SquaredDiagonal(m.Diagonal);
+        if (m.Found) {
+            Check(engine::HeightQualifies(m.Height, m.Ratio, squared));
+            Check(m.Height == 1 || !engine::HeightQualifies(m.Height - 1, m.Ratio, squared));
+        }
+    }
+    compare::SvgDrawing(c);
+    compare::TextLines(c, settings.DecimalSeparator);
+    Check(nlohmann::json::parse(compare::JsonText(compare::ToJson(c), false)).is_object());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    const compare::TSettings settings{
+        (data[0] & 1) ? ',' : '.',
+        (data[0] & 2) ? engine::kInternationalMillimetresPerInch : engine::kMillimetresPerInch};
+    const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start < input.size();) {
+        const std::size_t end = input.find('\n', start);
+        const std::string line =
+            input.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (line.size() <= compare::kLongestBatchLine) CheckLine(line, settings);
+        ++lines;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+
+    // JSON Lines: one valid object per input line.
+    std::istringstream in(input);
+    std::ostringstream out;
+    compare::RunBatch(in, out, settings, compare::OutputFormat::Json);
+    std::istringstream results(out.str());
+    std::string result;
+    std::size_t count = 0;
+    while (std::getline(results, result)) {
+        const nlohmann::json j = nlohmann::json::parse(result);
+        Check(j.at("line") == count + 1);
+        ++count;
+    }
+    Check(count == lines);
+    for (const auto format : {compare::OutputFormat::Text, compare::OutputFormat::Csv}) {
+        std::istringstream again(input);
+        std::ostringstream ignored;
+        compare::RunBatch(again, ignored, settings, format);
+    }
+    return 0;
+}
