@@ -314,3 +314,34 @@ TEST(CommandLine, OverlongBatchLineIsAnErrorAndTheRunGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every "```console" block of the README that runs orvalen-compare shows its real output.
+TEST(CommandLine, ReadmeExamplesShowTheRealOutput) {
+    std::ifstream file(ORVALEN_README, std::ios::binary);
+    ASSERT_TRUE(file);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::string readme = text.str();
+    const std::string opening = "```console\n$ ";
+    const std::string folder = kProgram.substr(0, kProgram.rfind('/'));
+    int examples = 0;
+    for (std::size_t at = readme.find(opening); at != std::string::npos;
+         at = readme.find(opening, at + 1)) {
+        const std::size_t commandStart = at + opening.size();
+        const std::size_t commandEnd = readme.find('\n', commandStart);
+        const std::string command = readme.substr(commandStart, commandEnd - commandStart);
+        if (command.find("orvalen-compare") == std::string::npos) continue;
+        const std::size_t closing = readme.find("```\n", commandEnd);
+        ASSERT_NE(closing, std::string::npos);
+        SCOPED_TRACE(command);
+        const auto run = testing_support::RunProgram(
+            "/bin/sh", {"-c", "PATH='" + folder + "':$PATH; " + command}, {}, {"LC_ALL=C"});
+        EXPECT_EQ(run.Out, readme.substr(commandEnd + 1, closing - commandEnd - 1));
+        ++examples;
+    }
+    EXPECT_EQ(examples, 3);
+}
+
+}  // namespace
