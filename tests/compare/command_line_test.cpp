@@ -345,3 +345,46 @@ TEST(CommandLine, ReadmeExamplesShowTheRealOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+// A comma locale compiled into a folder of the test's own (the machine may have none
+// installed); glibc finds it through LOCPATH.
+class CommaLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/orvalen-locale-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        const auto made = testing_support::RunProgram(
+            "/usr/bin/localedef", {"-i", "pt_BR", "-f", "UTF-8", m_dir + "/pt_BR.UTF-8"});
+        if (made.Status != 0) GTEST_SKIP() << "localedef cannot build pt_BR: " << made.Err;
+    }
+    void TearDown() override { testing_support::RunProgram("/bin/rm", {"-rf", m_dir}); }
+    std::string m_dir;
+};
+
+TEST_F(CommaLocale, TheLocalesSeparatorIsUsedUnlessOneIsChosen) {
+    const auto locale = [this](const char* variable) {
+        std::vector<std::string> environment = {"LOCPATH=" + m_dir, "LC_ALL=", "LANG=C",
+                                                "LC_NUMERIC="};
+        environment.push_back(std::string(variable) + "=pt_BR.UTF-8");
+        return environment;
+    };
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        SCOPED_TRACE(variable);
+        auto run = testing_support::RunProgram(kProgram, {"29@4:3", "42"}, {}, locale(variable));
+        EXPECT_EQ(run.Out, Golden("default_comma.txt"));
+        run = testing_support::RunProgram(kProgram, {"--separator", ".", "29@4:3", "42"}, {},
+                                          locale(variable));
+        EXPECT_EQ(run.Out, Golden("default_point.txt"));
+        // The locale's separator reads the entries too; JSON keeps the point.
+        run = testing_support::RunProgram(kProgram, {"-f", "json", "27,5@2,35:1"}, {},
+                                          locale(variable));
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_NE(run.Out.find("\"diagonal_mm\": 687.5,"), std::string::npos);
+        EXPECT_NE(run.Out.find("\"ratio\": 2.35,"), std::string::npos);
+    }
+}
+
+}  // namespace
