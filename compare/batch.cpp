@@ -92,6 +92,8 @@ bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings, Ou
     for (;;) {
         // Results reach a reader waiting on them before the program waits for more input.
         if (input.in_avail() <= 0) out.flush();
+        // Output that can no longer be written ends the run: the caller reports it.
+        if (!out) break;
         const LineRead read = ReadBoundedLine(input, line, kLongestBatchLine);
         if (read == LineRead::End) break;
         ++lineNumber;

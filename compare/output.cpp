@@ -46,6 +46,17 @@ std::string CsvNumber(std::optional<long double> value) {
     return finite ? ShortestNumber(*finite) : std::string();
 }
 
+// " (53,51% da maior)", or nothing when no display has an area.
+std::string PercentOfLargest(const TComparedDisplay& d, char separator) {
+    if (!d.AreaPercentOfLargest) return {};
+    return " (" + engine::TwoDecimalForm(*d.AreaPercentOfLargest, separator) + "% da maior)";
+}
+
+// Said whenever the inch is not the program's 25 mm.
+std::string InchNote(long double millimetresPerInch, char separator) {
+    return "Polegada de " + engine::GeneralForm(millimetresPerInch, separator) + " mm";
+}
+
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
@@ -95,12 +106,8 @@ std::vector<std::string> TextLines(const TComparison& c, char separator) {
         const TComparedDisplay& d = c.Displays[i];
         lines.push_back(Labelled("Proporção", i) + engine::GeneralForm(d.Spec.Ratio, separator) +
                         " (" + d.Spec.RatioText + ")");
-        std::string area = Labelled("Área", i) + std::to_string(d.Figures.Area) + " mm2";
-        if (d.AreaPercentOfLargest) {
-            area +=
-                " (" + engine::TwoDecimalForm(*d.AreaPercentOfLargest, separator) + "% da maior)";
-        }
-        lines.push_back(area);
+        const std::string area = Labelled("Área", i) + std::to_string(d.Figures.Area) + " mm2";
+        lines.push_back(area + PercentOfLargest(d, separator));
         lines.push_back(Labelled("Diferença de largura", i) +
                         engine::GeneralForm(d.WidthDifference, separator) + " mm");
         lines.push_back(Labelled("Diferença de altura", i) +
@@ -113,8 +120,7 @@ std::vector<std::string> TextLines(const TComparison& c, char separator) {
         }
     }
     if (c.MillimetresPerInch != engine::kMillimetresPerInch) {
-        lines.push_back("Polegada de " + engine::GeneralForm(c.MillimetresPerInch, separator) +
-                        " mm");
+        lines.push_back(InchNote(c.MillimetresPerInch, separator));
     }
     return lines;
 }
@@ -132,11 +138,10 @@ std::string TextBatchLine(const TComparison& c, char separator) {
         }
         line += ", largura " + engine::GeneralForm(d.Figures.Width, separator) + " mm, altura " +
                 engine::GeneralForm(d.Figures.Height, separator) + " mm, área " +
-                std::to_string(d.Figures.Area) + " mm2";
-        if (d.AreaPercentOfLargest) {
-            line +=
-                " (" + engine::TwoDecimalForm(*d.AreaPercentOfLargest, separator) + "% da maior)";
-        }
+                std::to_string(d.Figures.Area) + " mm2" + PercentOfLargest(d, separator);
+    }
+    if (c.MillimetresPerInch != engine::kMillimetresPerInch) {
+        line += "; " + InchNote(c.MillimetresPerInch, separator);
     }
     return line;
 }

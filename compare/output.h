@@ -20,7 +20,8 @@ std::string WithFinalPeriod(const std::string& message);
 // last line names it.
 std::vector<std::string> TextLines(const TComparison& c, char decimalSeparator);
 
-// The one-line text form of a batch result: each display's diagonal, width, height and area.
+// The one-line text form of a batch result: each display's diagonal, width, height and area,
+// and the inch when it is not the program's.
 std::string TextBatchLine(const TComparison& c, char decimalSeparator);
 std::string TextBatchErrorLine(std::uint64_t lineNumber, const std::string& message);
 

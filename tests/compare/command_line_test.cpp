@@ -388,3 +388,19 @@ TEST_F(CommaLocale, TheLocalesSeparatorIsUsedUnlessOneIsChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, OutputThatCannotBeWrittenFails) {
+    // An endless batch must stop at the first result it cannot write.
+    for (const std::string& command :
+         {kProgram + " 29 42 >/dev/full", kProgram + " -f json 29 >/dev/full",
+          "yes 29@4:3 | " + kProgram + " --batch >/dev/full"}) {
+        SCOPED_TRACE(command);
+        const auto run = testing_support::RunProgram("/bin/sh", {"-c", command});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, Message("Cannot write the output."));
+    }
+}
+
+}  // namespace
