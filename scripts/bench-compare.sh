@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 # orvalen-compare's figures, printed and never judged:
 #   1. one comparison, start to exit, against /bin/true started the same way (same launcher,
 #      same arguments, rotating order);

@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Orvalen developers
 #
 # Every file of the tree says its licence the REUSE way: a file that can hold a comment starts
-# with a licence identifier line (after its #! or <?xml line) and a copyright line; the others (pictures, test inputs, the Debian changelog and
-# copyright, the README) are listed in .reuse/dep5.
+# with a licence identifier line (after its #! or <?xml line) and a copyright line; the others (pictures, test inputs, expected outputs, the Debian
+# changelog and copyright, the README) are listed in .reuse/dep5.
 #   scripts/licence-headers.sh          fails on a file without its lines, then runs reuse lint
 #   scripts/licence-headers.sh --add    writes the lines into the files that lack them
 set -eu
@@ -18,8 +18,8 @@ copyright="${spdx}FileCopyrightText: 2026 The Orvalen developers"
 # comment_style FILE: how a comment line starts, or nothing for a file listed in .reuse/dep5.
 comment_style() {
     case $1 in
-    tests/fuzz/corpus/* | *.png | *.jpg | *.md | LICENSE | LICENSES/* | .reuse/* | \
-        packaging/changelog | packaging/copyright) ;;
+    tests/fuzz/corpus/* | tests/compare/golden/* | *.png | *.jpg | *.md | LICENSE | LICENSES/* | \
+        .reuse/* | packaging/changelog | packaging/copyright) ;;
     *.cpp | *.h) echo "//" ;;
     *.xml | *.svg) echo "<!--" ;;
     *.1) echo '.\"' ;;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // orvalen-compare's batch against the engine's own figures-and-report loop over the same
 // displays, in one run. Figures only.
 #include <benchmark/benchmark.h>

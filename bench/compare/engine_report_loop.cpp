@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The engine's own figures-and-report loop as a program, the yardstick for
 // `orvalen-compare --batch`: reads "DIAGONAL@4:3" or "DIAGONAL@16:9" lines from standard
 // input and writes each display's report lines, with the same stream settings as the

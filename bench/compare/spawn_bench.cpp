@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Starts commands the same way, in rotating order, many times each, and prints for each the
 // median and the fastest wall time from spawn to exit and its peak resident memory, then
 // each command's median over the last one's (the yardstick). Figures only.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // orvalen-compare run as a program: command lines with their exact output and exit status.
 #include <gtest/gtest.h>
 

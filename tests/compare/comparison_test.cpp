@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The comparison library against the engine: same report, same figures, any ratio.
 #include "compare/comparison.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // The drawing read back with an XML reader; the file written whole or not at all.
 #include "compare/svg_drawing.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
 // Any batch input to orvalen-compare, in every output format and with either separator: every
 // line gives exactly one result, every failure is a message, the JSON is valid, and the
 // heights of good lines are the smallest that reach their diagonals.
