@@ -3,13 +3,15 @@
 # SPDX-FileCopyrightText: 2026 The Orvalen developers
 
 # Installs what is missing, checks the formatting, then builds and runs every test:
-#   1. the Release build's whole suite (ctest);
+#   1. the Release build's whole suite (ctest), built with gcc;
 #   2. the Debian package made from that build, checked by lintian, desktop-file-validate
 #      and appstreamcli (scripts/check-package.sh);
 #   3. the peer picture suites decoded once each under valgrind's memcheck;
-#   4. the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer;
+#   4. the same suite built with clang, AddressSanitizer, UndefinedBehaviorSanitizer and
+#      LeakSanitizer, so that both compilers see every file;
 #   5. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
-# ORVALEN_QUICK=1 runs only the first two.
+# Both builds treat a warning in the tree's own code as an error. ORVALEN_QUICK=1 runs only
+# the first two.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -19,8 +21,9 @@ echo "== Formatting and licence lines"
 "$here/scripts/check-format.sh"
 "$here/scripts/licence-headers.sh"
 
-echo "== Release build and tests"
-"$here/scripts/build.sh" "$here/build"
+echo "== Release build (gcc) and tests"
+# The compilers are chosen when a build folder is first configured; each stage has its own.
+CC=gcc CXX=g++ "$here/scripts/build.sh" "$here/build" -DORVALEN_WERROR=ON
 (cd "$here/build" && ctest --output-on-failure --no-tests=error -j "$jobs")
 
 echo "== Debian package"
@@ -48,15 +51,19 @@ else
     grep "ERROR SUMMARY" "$log"
 fi
 
-echo "== Sanitizer build and tests"
-"$here/scripts/build.sh" "$here/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVALEN_SANITIZE=address,undefined -DORVALEN_BUILD_BENCH=OFF
-# Static initialisers must not read another file's statics. No strict_string_checks: Qt's
-# xcb platform (libxkbcommon) legitimately hands strndup buffers without a final NUL.
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:check_initialization_order=1:strict_init_order=1" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    sh -c "cd '$here/build-sanitize' && ctest --output-on-failure --no-tests=error -j '$jobs'"
+echo "== Sanitizer build (clang) and tests"
+CC=clang CXX=clang++ "$here/scripts/build.sh" "$here/build-sanitize-clang" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALEN_WERROR=ON -DORVALEN_SANITIZE=address,undefined \
+    -DORVALEN_BUILD_BENCH=OFF
+(
+    cd "$here/build-sanitize-clang"
+    # Static initialisers must not read another file's statics. No strict_string_checks: Qt's
+    # xcb platform (libxkbcommon) legitimately hands strndup buffers without a final NUL.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:check_initialization_order=1:strict_init_order=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
+    ctest --output-on-failure --no-tests=error -j "$jobs"
+)
 
 echo "== Fuzzing, ${ORVALEN_FUZZ_SECONDS:-60} s a target"
 "$here/scripts/fuzz.sh" "${ORVALEN_FUZZ_SECONDS:-60}"

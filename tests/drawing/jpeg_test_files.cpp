@@ -61,20 +61,31 @@ qsizetype FrameMarker(const QByteArray& jpeg) {
     throw std::runtime_error("no frame header");
 }
 
+// The samples libjpeg is given for each colour kind.
+struct TSampleLayout {
+    int components;
+    J_COLOR_SPACE colorSpace;
+};
+
+TSampleLayout SampleLayoutOf(TJpegColor color) {
+    switch (color) {
+        case TJpegColor::Ycc:
+            return {3, JCS_RGB};
+        case TJpegColor::Gray:
+            return {1, JCS_GRAYSCALE};
+        default:
+            return {4, JCS_CMYK};
+    }
+}
+
 }  // namespace
 
 QByteArray MakeJpeg(const TJpegFixture& fixture) {
-    const auto [components, colorSpace] = [&fixture]() -> std::pair<int, J_COLOR_SPACE> {
-        switch (fixture.color) {
-            case TJpegColor::Ycc:
-                return {3, JCS_RGB};
-            case TJpegColor::Gray:
-                return {1, JCS_GRAYSCALE};
-            default:
-                return {4, JCS_CMYK};
-        }
-    }();
-    test_support::TJpegWriter writer(fixture.width, fixture.height, components, colorSpace);
+    // A struct, not a structured binding: the row lambda below captures the component count,
+    // and clang 14 cannot capture a binding.
+    const TSampleLayout layout = SampleLayoutOf(fixture.color);
+    test_support::TJpegWriter writer(fixture.width, fixture.height, layout.components,
+                                     layout.colorSpace);
     jpeg_compress_struct& cinfo = writer.Info();
     if (fixture.color == TJpegColor::Ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
     if (fixture.color == TJpegColor::Cmyk) cinfo.write_Adobe_marker = FALSE;
@@ -84,7 +95,7 @@ QByteArray MakeJpeg(const TJpegFixture& fixture) {
     std::mt19937 random(12345);
     const std::vector<unsigned char> jpeg = writer.Finish([&](int y, JSAMPLE* row) {
         for (int x = 0; x < fixture.width; ++x) {
-            Pixel(fixture, x, y, random, &row[static_cast<std::size_t>(x) * components]);
+            Pixel(fixture, x, y, random, &row[static_cast<std::size_t>(x) * layout.components]);
         }
     });
     return QByteArray(reinterpret_cast<const char*>(jpeg.data()),
