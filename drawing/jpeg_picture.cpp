@@ -194,18 +194,15 @@ void ThrowOnFailure(const TJpegRun& run) {
         case kNoFailure:
             return;
         case kLibraryError:
-            throw PictureError("JPEG error #" + std::to_string(run.messageCode));
+            throw JpegLibraryError(run.messageCode);
         case kTooLarge:
-            throw PictureError("The picture is too large to be shown (" +
-                               std::to_string(run.width) + " x " + std::to_string(run.height) +
-                               ")");
+            throw TooLargeToShowError(run.width, run.height);
         case kTooManyScans:
-            throw PictureError("The picture has too many scans to be shown (more than " +
-                               std::to_string(kMaxJpegScans) + ")");
+            throw TooManyScansError();
         case kTooMuchScanWork:
-            throw PictureError("The picture has too many scans for its size to be shown");
+            throw TooMuchScanWorkError();
         case kOutOfMemory:
-            throw PictureError("Not enough memory to show the picture");
+            throw NotEnoughMemoryError();
     }
 }
 
@@ -251,7 +248,7 @@ QImage DecodeJpeg(const QByteArray& bytes, int eighths) {
         [](void* pixels) { std::free(pixels); }, run.pixels);
     if (image.isNull()) {
         std::free(run.pixels);
-        throw PictureError("Not enough memory to show the picture");
+        throw NotEnoughMemoryError();
     }
     return image;
 }

@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 #include "drawing/defined_pixels.h"
 #include "drawing/jpeg_picture.h"
@@ -18,7 +19,23 @@
 namespace drawing {
 namespace {
 
-enum class TFileKind { Unknown, Jpeg, Bitmap, Icon, Metafile };
+// One row for each kind of picture file the program knows. The extensions are compared
+// without regard to case; a kind of Empty marks files that are known but cannot be shown.
+// Bitmaps and icons are decoded by Qt's reader for the format the row names, JPEG files by
+// libjpeg.
+struct TPictureFormat {
+    std::string_view extensions[2];  // the second may be empty
+    TPictureKind kind;
+    const char* qtFormat;        // bitmaps and icons only
+    const char* invalidMessage;  // when Qt's reader finds no image in the file
+};
+
+constexpr TPictureFormat kPictureFormats[] = {
+    {{"jpg", "jpeg"}, TPictureKind::Jpeg, nullptr, nullptr},
+    {{"bmp", ""}, TPictureKind::Bitmap, "bmp", "Bitmap image is not valid"},
+    {{"ico", ""}, TPictureKind::Icon, "ico", "Icon image is not valid"},
+    {{"emf", "wmf"}, TPictureKind::Empty, nullptr, nullptr},
+};
 
 // Qt's reader counts its allocation limit in mebibytes.
 constexpr long long kBytesPerMebibyte = 1024 * 1024;
@@ -38,18 +55,18 @@ std::string AsciiLower(std::string text) {
     return text;
 }
 
-TFileKind KindOfExtension(const std::string& extension) {
+// The row for the extension; null for an extension the program does not know.
+const TPictureFormat* FormatOfExtension(const std::string& extension) {
     const std::string lower = AsciiLower(extension);
-    if (lower == "jpg" || lower == "jpeg") return TFileKind::Jpeg;
-    if (lower == "bmp") return TFileKind::Bitmap;
-    if (lower == "ico") return TFileKind::Icon;
-    if (lower == "emf" || lower == "wmf") return TFileKind::Metafile;
-    return TFileKind::Unknown;
+    for (const TPictureFormat& format : kPictureFormats) {
+        for (const std::string_view known : format.extensions) {
+            if (!known.empty() && lower == known) return &format;
+        }
+    }
+    return nullptr;
 }
 
-[[noreturn]] void ThrowCannotOpen(const std::string& path) {
-    throw PictureError("Cannot open file " + path);
-}
+[[noreturn]] void ThrowCannotOpen(const std::string& path) { throw CannotOpenError(path); }
 
 // An open file descriptor, closed on every way out.
 class TOpenFile {
@@ -80,10 +97,7 @@ int OpenRegularFile(const std::string& path, long long& size) {
     return descriptor;
 }
 
-[[noreturn]] void ThrowTooLargeFile(const std::string& path) {
-    throw PictureError("Picture file " + path + " is too large (more than " +
-                       std::to_string(kMaxPictureFileBytes / kBytesPerMebibyte) + " MiB)");
-}
+[[noreturn]] void ThrowTooLargeFile(const std::string& path) { throw FileTooLargeError(path); }
 
 // Reads to the end of the file, not just the size fstat gave: the file may grow meanwhile.
 QByteArray ReadWholeFile(const TOpenFile& file, long long size, const std::string& path) {
@@ -121,8 +135,8 @@ bool TooLargeToDraw(const QSize& size) {
 // Decodes a bitmap or an icon with Qt's reader for the format the extension names; the content
 // never chooses the decoder. An icon file holds several sizes: the largest of the first
 // kMaxIconImages is kept, since the box stretches the picture.
-QImage ReadWithQt(const QByteArray& bytes, const char* format, const char* invalidMessage) {
-    TQtPictureReader opened(bytes, format);
+QImage ReadWithQt(const QByteArray& bytes, const TPictureFormat& format) {
+    TQtPictureReader opened(bytes, format.qtFormat);
     QImageReader& reader = opened.Reader();
 
     QImage best;
@@ -131,18 +145,16 @@ QImage ReadWithQt(const QByteArray& bytes, const char* format, const char* inval
         if (index > 0 && !reader.jumpToImage(index)) break;
         const QSize size = opened.Size();
         if (size.isValid() && TooLargeToDraw(size)) {
-            throw PictureError("The picture is too large to be shown (" +
-                               std::to_string(size.width()) + " x " +
-                               std::to_string(size.height()) + ")");
+            throw TooLargeToShowError(size.width(), size.height());
         }
-        QImage image = ReadImageWithDefinedPixels(bytes, format, index);
+        QImage image = ReadImageWithDefinedPixels(bytes, format.qtFormat, index);
         if (image.isNull()) break;
         if (best.isNull() || static_cast<long long>(image.width()) * image.height() >
                                  static_cast<long long>(best.width()) * best.height()) {
             best = std::move(image);
         }
     }
-    if (best.isNull()) throw PictureError(invalidMessage);
+    if (best.isNull()) throw PictureError(format.invalidMessage);
     return best;
 }
 
@@ -164,33 +176,17 @@ bool PictureFileExists(const std::string& path) {
 
 TPicture LoadPictureFile(const std::string& path) {
     const std::string extension = PictureFileExtension(path);
-    const TFileKind kind = KindOfExtension(extension);
-    if (kind == TFileKind::Unknown) {
-        throw PictureError("Unknown picture file extension (." + extension + ")");
-    }
+    const TPictureFormat* format = FormatOfExtension(extension);
+    if (format == nullptr) throw UnknownExtensionError(extension);
 
     long long size = 0;
     const TOpenFile file(OpenRegularFile(path, size));
-    if (kind == TFileKind::Metafile) {
-        throw PictureError("Metafile pictures (." + extension + ") cannot be shown");
-    }
+    if (format->kind == TPictureKind::Empty) throw MetafileError(extension);
     if (size > kMaxPictureFileBytes) ThrowTooLargeFile(path);
     QByteArray bytes = ReadWholeFile(file, size, path);
 
-    switch (kind) {
-        case TFileKind::Jpeg:
-            return TPicture::FromJpeg(std::move(bytes));
-        case TFileKind::Bitmap:
-            return TPicture::FromImage(ReadWithQt(bytes, "bmp", "Bitmap image is not valid"),
-                                       TPictureKind::Bitmap);
-        case TFileKind::Icon:
-            return TPicture::FromImage(ReadWithQt(bytes, "ico", "Icon image is not valid"),
-                                       TPictureKind::Icon);
-        case TFileKind::Unknown:
-        case TFileKind::Metafile:
-            break;
-    }
-    throw PictureError("Unknown picture file extension (." + extension + ")");
+    if (format->kind == TPictureKind::Jpeg) return TPicture::FromJpeg(std::move(bytes));
+    return TPicture::FromImage(ReadWithQt(bytes, *format), format->kind);
 }
 
 }  // namespace drawing
