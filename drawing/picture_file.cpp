@@ -14,6 +14,7 @@
 
 #include "drawing/defined_pixels.h"
 #include "drawing/jpeg_picture.h"
+#include "drawing/path_text.h"
 #include "drawing/picture_error.h"
 
 namespace drawing {
@@ -48,19 +49,11 @@ constexpr qsizetype kReadStep = 64 * 1024;
 // to keep such a file from holding the program for minutes.
 constexpr int kMaxIconImages = 64;
 
-std::string AsciiLower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 // The row for the extension; null for an extension the program does not know.
 const TPictureFormat* FormatOfExtension(const std::string& extension) {
-    const std::string lower = AsciiLower(extension);
     for (const TPictureFormat& format : kPictureFormats) {
         for (const std::string_view known : format.extensions) {
-            if (!known.empty() && lower == known) return &format;
+            if (!known.empty() && EqualsIgnoringAsciiCase(extension, known)) return &format;
         }
     }
     return nullptr;
@@ -161,9 +154,8 @@ QImage ReadWithQt(const QByteArray& bytes, const TPictureFormat& format) {
 }  // namespace
 
 std::string PictureFileExtension(const std::string& path) {
-    const std::size_t nameStart = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart)) {
+    if (dot == std::string::npos || dot < FileNameStart(path)) {
         return {};
     }
     return path.substr(dot + 1);

@@ -10,16 +10,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "drawing/path_text.h"
+
 namespace drawing {
 namespace {
-
-// Where a file name starts: after the last folder separator (and, on Windows, a drive's
-// colon), so that a dot in a folder name is not taken for the extension.
-#ifdef _WIN32
-constexpr std::string_view kPathSeparators = "\\/:";
-#else
-constexpr std::string_view kPathSeparators = "/";
-#endif
 
 constexpr std::string_view kSettingsExtension = ".INI";
 
@@ -43,12 +37,6 @@ std::string_view Trim(std::string_view text) {
     }
     const auto last = text.find_last_not_of(kBlanks);
     return text.substr(first, last - first + 1);
-}
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -192,9 +180,7 @@ TConfigFolders ConfigFoldersFromEnvironment() {
 std::vector<std::string> SettingsPlaces(const std::string& programPath,
                                         const TConfigFolders& folders) {
     const std::string besideProgram = SettingsPathFor(programPath);
-    const auto separator = besideProgram.find_last_of(kPathSeparators);
-    const std::string fileName =
-        separator == std::string::npos ? besideProgram : besideProgram.substr(separator + 1);
+    const std::string fileName = besideProgram.substr(FileNameStart(besideProgram));
     const auto inConfigFolder = [&](std::string_view folder) {
         return JoinPath(JoinPath(folder, kConfigSubfolder), fileName);
     };
@@ -228,8 +214,7 @@ std::string FindSettingsFile(const std::string& programPath, const TConfigFolder
 }
 
 std::string SettingsPathFor(const std::string& programPath) {
-    const auto separator = programPath.find_last_of(kPathSeparators);
-    const auto nameStart = separator == std::string::npos ? 0 : separator + 1;
+    const auto nameStart = FileNameStart(programPath);
     const auto dot = programPath.rfind('.');
     if (dot != std::string::npos && dot >= nameStart) {
         return programPath.substr(0, dot) + std::string(kSettingsExtension);

@@ -7,8 +7,4 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh" --run
 "$here/scripts/build.sh" "$here/build"
-if [ -x "$here/build/ui/orvalen" ]; then
-    exec "$here/build/ui/orvalen"
-else
-    echo "Built the engine; the windows are not part of this build yet."
-fi
+exec "$here/build/ui/orvalen"
