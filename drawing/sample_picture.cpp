@@ -6,14 +6,18 @@
 #include <QPainter>
 #include <QRectF>
 #include <cmath>
-#include <limits>
 
 #include "assets/default_picture.h"
 #include "drawing/picture_file.h"
+#include "engine/arithmetic.h"
 #include "engine/display_geometry.h"
 
 namespace drawing {
 namespace {
+
+using engine::CentredStartTruncatingHalf;
+using engine::ClampToInt32;
+using engine::TInt128;
 
 constexpr int kAspect16x9 = 1;
 constexpr int kAspect235 = 2;
@@ -22,19 +26,6 @@ constexpr int kHighlightDisplay2 = 1;
 // TruncatedProduct and TruncatedQuotient work exactly for ratios within 2^-10 .. 2^10.
 constexpr double kSmallestExactRatio = 1.0 / 1024;
 constexpr double kLargestExactRatio = 1024;
-// A double's significand has 53 bits.
-constexpr int kSignificandBits = 53;
-
-// 128-bit integers hold the exact products: a 32-bit length times a 53-bit significand,
-// shifted by at most 62 bits.
-__extension__ using TInt128 = __int128;
-
-// ratio = significand x 2^exponent exactly, with the significand a 53-bit integer.
-void SplitRatio(double ratio, std::int64_t& significand, int& exponent) {
-    const double fraction = std::frexp(ratio, &exponent);  // in [0.5, 1)
-    significand = static_cast<std::int64_t>(std::ldexp(fraction, kSignificandBits));
-    exponent -= kSignificandBits;
-}
 
 bool RatioIsExact(double ratio) {
     return ratio >= kSmallestExactRatio && ratio <= kLargestExactRatio;
@@ -46,20 +37,6 @@ std::int64_t ShiftRightTowardZero(TInt128 value, int bits) {
     const auto shifted = static_cast<std::int64_t>(magnitude >> bits);
     return value < 0 ? -shifted : shifted;
 }
-
-std::int32_t ClampToInt32(std::int64_t value) {
-    if (value > std::numeric_limits<std::int32_t>::max()) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (value < std::numeric_limits<std::int32_t>::min()) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(value);
-}
-
-// Half the difference, truncated toward zero before it is added: -21 gives -10, as
-// trunc(-21 / 2.0) does; C++ integer division truncates toward zero too.
-std::int64_t HalfOf(std::int64_t difference) { return difference / 2; }
 
 }  // namespace
 
@@ -92,22 +69,19 @@ std::int64_t TruncatedProduct(std::int32_t length, double ratio) {
     if (!RatioIsExact(ratio)) {
         return static_cast<std::int64_t>(std::trunc(static_cast<long double>(length) * ratio));
     }
-    std::int64_t significand = 0;
-    int exponent = 0;
-    SplitRatio(ratio, significand, exponent);  // exponent in -62 .. -42
-    return ShiftRightTowardZero(static_cast<TInt128>(length) * significand, -exponent);
+    const engine::TSplitDouble split = engine::SplitDouble(ratio);  // exponent in -62 .. -42
+    return ShiftRightTowardZero(static_cast<TInt128>(length) * split.Significand, -split.Exponent);
 }
 
 std::int64_t TruncatedQuotient(std::int32_t length, double ratio) {
     if (!RatioIsExact(ratio)) {
         return static_cast<std::int64_t>(std::trunc(static_cast<long double>(length) / ratio));
     }
-    std::int64_t significand = 0;
-    int exponent = 0;
-    SplitRatio(ratio, significand, exponent);
+    const engine::TSplitDouble split = engine::SplitDouble(ratio);
     // length / (significand x 2^exponent) = length x 2^-exponent / significand.
-    const TInt128 numerator = static_cast<TInt128>(length) * (static_cast<TInt128>(1) << -exponent);
-    return static_cast<std::int64_t>(numerator / significand);
+    const TInt128 numerator =
+        static_cast<TInt128>(length) * (static_cast<TInt128>(1) << -split.Exponent);
+    return static_cast<std::int64_t>(numerator / split.Significand);
 }
 
 void CarregarImagem(TSamplePictureState& state, const std::string& path) {
@@ -134,13 +108,13 @@ void ExibirImagem(TDrawingModel& model, TSamplePictureState& state) {
     if (aspect != kAspect16x9 && aspect != kAspect235) {
         image.Height = target.Height;
         image.Width = ClampToInt32(TruncatedProduct(image.Height, ratio));
-        image.Left = ClampToInt32(target.Left + HalfOf(std::int64_t{target.Width} - image.Width));
+        image.Left = CentredStartTruncatingHalf(target.Left, target.Width, image.Width);
         image.Top = target.Top;
     } else {
         image.Width = target.Width;
         image.Height = ClampToInt32(TruncatedQuotient(image.Width, ratio));
         image.Left = target.Left;
-        image.Top = ClampToInt32(target.Top + HalfOf(std::int64_t{target.Height} - image.Height));
+        image.Top = CentredStartTruncatingHalf(target.Top, target.Height, image.Height);
     }
     image.Visible = true;
 }

@@ -5,13 +5,12 @@
 
 #include <cmath>
 
+#include "engine/arithmetic.h"
 #include "engine/errors.h"
 #include "engine/text_to_float.h"
 
 namespace engine {
 namespace {
-
-__extension__ typedef unsigned __int128 UInt128;
 
 // A root of a sum held as a double: the sum rounds to double first, the root is taken in
 // extended precision and rounded to double again.
@@ -52,11 +51,9 @@ std::int64_t TruncatedArea(double width, double height) {
     // Widths are positive and heights whole, so the exact product is the width's integer
     // significand times the height, shifted by the width's binary exponent.
     if (!(width > 0) || !(height > 0)) return 0;
-    int exponent = 0;
-    const double fraction = std::frexp(width, &exponent);  // width = fraction x 2^exponent
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
-    UInt128 product = static_cast<UInt128>(significand) * static_cast<std::uint64_t>(height);
+    const TSplitDouble split = SplitDouble(width);
+    const int exponent = split.Exponent;
+    TInt128 product = static_cast<TInt128>(split.Significand) * static_cast<std::int64_t>(height);
     if (exponent >= 0) {
         product <<= exponent;
     } else if (exponent > -128) {
