@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/sanitizer.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/main.h"
@@ -42,17 +43,6 @@ TMemory ReadMemory() {
     return memory;
 }
 
-bool UnderAddressSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
-}
-
 // Clicks an option's item when it is not selected yet; a click on the selected item starts
 // no run. Returns whether a run was started.
 bool Choose(ui::TRadioGroup& group, int item) {
@@ -62,7 +52,7 @@ bool Choose(ui::TRadioGroup& group, int item) {
 }
 
 TEST(RunMemory, AThousandRunsOverAspectsAndHighlightsKeepThePeakWithinAMegabyte) {
-    if (UnderAddressSanitizer()) {
+    if (test_support::kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer's quarantine keeps freed memory resident";
     }
     if (ReadMemory().PeakKb < 0) GTEST_SKIP() << "no VmHWM in /proc/self/status";

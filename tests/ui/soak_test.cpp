@@ -22,17 +22,9 @@
 
 #include "drawing/sample_picture.h"
 #include "jpeg_test_files.h"
+#include "tests/support/sanitizer.h"
 #include "ui/radio_group.h"
 #include "windows_fixture.h"
-
-// AddressSanitizer keeps freed memory in quarantine, so resident memory says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVALEN_SOAK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVALEN_SOAK_UNDER_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -224,13 +216,13 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
         "runs %d, errors shown: %s; resident memory after %d runs %ld kB, at the end "
         "%ld kB\n",
         kRuns, qPrintable(errors.Summary()), kWarmUpRuns, residentAfterWarmUp, residentAtEnd);
-#ifdef ORVALEN_SOAK_UNDER_ASAN
-    qInfo("built with AddressSanitizer: resident memory is not compared");
-#else
-    QVERIFY(residentAfterWarmUp > 0 && residentAtEnd > 0);
-    QVERIFY2(residentAtEnd - residentAfterWarmUp < kMaximumGrowthKiB,
-             qPrintable(QString("grew by %1 kB").arg(residentAtEnd - residentAfterWarmUp)));
-#endif
+    if (test_support::kUnderAddressSanitizer) {
+        qInfo("built with AddressSanitizer: resident memory is not compared");
+    } else {
+        QVERIFY(residentAfterWarmUp > 0 && residentAtEnd > 0);
+        QVERIFY2(residentAtEnd - residentAfterWarmUp < kMaximumGrowthKiB,
+                 qPrintable(QString("grew by %1 kB").arg(residentAtEnd - residentAfterWarmUp)));
+    }
 
     // The windows still answer: a run with the design's entries gives the design's report.
     form1.EditDiagonalDisplay1->setText(QStringLiteral("29"));
