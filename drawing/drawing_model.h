@@ -58,7 +58,7 @@ struct TDrawingModel {
     // The drawing window's options.
     bool ChkCentralizar = true;
     int rgpDestacarDisplayIndex = 0;  // 0: display 1, 1: display 2
-    int rgpAspectoImagemIndex = 0;    // 0: 4:3, 1: 16:9, 2: 2.35:1
+    int rgpAspectoImagemIndex = 0;    // a row of kAspectChoices (sample_picture.h)
 };
 
 }  // namespace drawing

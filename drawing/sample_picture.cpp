@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <cmath>
+#include <iterator>
 
 #include "assets/default_picture.h"
 #include "drawing/picture_file.h"
@@ -19,8 +20,6 @@ using engine::CentredStartTruncatingHalf;
 using engine::ClampToInt32;
 using engine::TInt128;
 
-constexpr int kAspect16x9 = 1;
-constexpr int kAspect235 = 2;
 constexpr int kHighlightDisplay2 = 1;
 
 // TruncatedProduct and TruncatedQuotient work exactly for ratios within 2^-10 .. 2^10.
@@ -43,26 +42,17 @@ std::int64_t ShiftRightTowardZero(TInt128 value, int bits) {
 TSamplePictureState::TSamplePictureState()
     : ImageDefault(TPicture::FromJpeg(assets::DefaultPictureBytes())) {}
 
-double SampleAspectRatio(int aspectIndex) {
-    switch (aspectIndex) {
-        case kAspect16x9:
-            return engine::kRatio16x9;
-        case kAspect235:
-            return kRatio235;
-        default:
-            return engine::kRatio4x3;
+const TAspectChoice& AspectChoice(int aspectIndex) {
+    if (aspectIndex >= 0 && aspectIndex < static_cast<int>(std::size(kAspectChoices))) {
+        return kAspectChoices[aspectIndex];
     }
+    return kAspectChoices[0];
 }
 
+double SampleAspectRatio(int aspectIndex) { return AspectChoice(aspectIndex).Ratio; }
+
 const std::string& SamplePicturePath(const TSamplePictureState& state, int aspectIndex) {
-    switch (aspectIndex) {
-        case kAspect16x9:
-            return state.ImagemWide1;
-        case kAspect235:
-            return state.ImagemWide2;
-        default:
-            return state.ImagemStandard;
-    }
+    return state.*AspectChoice(aspectIndex).Path;
 }
 
 std::int64_t TruncatedProduct(std::int32_t length, double ratio) {
@@ -97,22 +87,21 @@ void CarregarImagem(TSamplePictureState& state, const std::string& path) {
 }
 
 void ExibirImagem(TDrawingModel& model, TSamplePictureState& state) {
-    const int aspect = model.rgpAspectoImagemIndex;
-    const double ratio = SampleAspectRatio(aspect);
-    CarregarImagem(state, SamplePicturePath(state, aspect));
+    const TAspectChoice& aspect = AspectChoice(model.rgpAspectoImagemIndex);
+    CarregarImagem(state, state.*aspect.Path);
 
     const TShapeElement& target = model.rgpDestacarDisplayIndex == kHighlightDisplay2
                                       ? model.ShapeDisplay2
                                       : model.ShapeDisplay1;
     TImageElement& image = model.Image1;
-    if (aspect != kAspect16x9 && aspect != kAspect235) {
+    if (aspect.TakesHeight) {
         image.Height = target.Height;
-        image.Width = ClampToInt32(TruncatedProduct(image.Height, ratio));
+        image.Width = ClampToInt32(TruncatedProduct(image.Height, aspect.Ratio));
         image.Left = CentredStartTruncatingHalf(target.Left, target.Width, image.Width);
         image.Top = target.Top;
     } else {
         image.Width = target.Width;
-        image.Height = ClampToInt32(TruncatedQuotient(image.Width, ratio));
+        image.Height = ClampToInt32(TruncatedQuotient(image.Width, aspect.Ratio));
         image.Left = target.Left;
         image.Top = CentredStartTruncatingHalf(target.Top, target.Height, image.Height);
     }

@@ -8,13 +8,14 @@
 
 #include "drawing/drawing_model.h"
 #include "drawing/picture.h"
+#include "engine/display_geometry.h"
 
 class QPainter;
 
 namespace drawing {
 
 // The 2.35:1 picture aspect, as the double 2.35 (just above 2.35). The 4:3 and 16:9 ratios are
-// the displays' own (engine::kRatio4x3, engine::kRatio16x9).
+// the displays' own (engine::kRatio4x3, engine::kRatio16x9), as kAspectChoices below shows.
 inline constexpr double kRatio235 = 2.35;
 
 // ImagemAtual before anything has been loaded, and while Image1 holds the built-in picture.
@@ -37,8 +38,28 @@ struct TSamplePictureState {
     TPicture ImageDefault;
 };
 
-// The aspect's ratio and configured path. Index 1 is 16:9 and 2 is 2.35:1; 0, and any index
-// the option group cannot give, is 4:3.
+// The picture aspect choices, in the order the option group shows them: each caption beside
+// its ratio, the setting that names its picture and how the picture is fitted, so that a new
+// aspect is one more row (and room for it in the group).
+struct TAspectChoice {
+    const char* Caption;
+    double Ratio;
+    std::string TSamplePictureState::*Path;
+    // A picture narrower than the displays takes the display's height and is centred across
+    // it; a wide one takes its width and is centred top to bottom.
+    bool TakesHeight;
+};
+inline constexpr TAspectChoice kAspectChoices[] = {
+    {"4:3", engine::kRatio4x3, &TSamplePictureState::ImagemStandard, true},
+    {"16:9", engine::kRatio16x9, &TSamplePictureState::ImagemWide1, false},
+    {"2.35:1", kRatio235, &TSamplePictureState::ImagemWide2, false},
+};
+
+// The row at the index; an index the option group cannot give is 4:3, the first row.
+const TAspectChoice& AspectChoice(int aspectIndex);
+
+// The aspect's ratio and configured path, from its row: index 1 is 16:9 and 2 is 2.35:1; 0,
+// and any index the option group cannot give, is 4:3.
 double SampleAspectRatio(int aspectIndex);
 const std::string& SamplePicturePath(const TSamplePictureState& state, int aspectIndex);
 

@@ -4,6 +4,7 @@
 #include "engine/display_geometry.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/arithmetic.h"
 #include "engine/errors.h"
@@ -21,7 +22,12 @@ double RootOfSum(long double sum) {
 
 }  // namespace
 
-double DisplayRatio(int ratioIndex) { return ratioIndex == 0 ? kRatio4x3 : kRatio16x9; }
+double DisplayRatio(int ratioIndex) {
+    if (ratioIndex >= 0 && ratioIndex < static_cast<int>(std::size(kRatioChoices))) {
+        return kRatioChoices[ratioIndex].Ratio;
+    }
+    return kRatio16x9;
+}
 
 double DiagonalFromEntry(const std::string& entryText, char decimalSeparator) {
     const long double value = StrToFloat(entryText, decimalSeparator);

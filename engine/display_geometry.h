@@ -31,7 +31,19 @@ struct TMedidasDisplay {
     std::int64_t Area = 0;  // Width x Height truncated, square millimetres
 };
 
-// Index 0 is 4:3; every other index is 16:9.
+// The ratio choices of a display, in the order its ratio group shows them: each caption beside
+// its value, so that a new ratio is one more row (and room for it in the group).
+struct TRatioChoice {
+    const char* Caption;
+    double Ratio;
+};
+inline constexpr TRatioChoice kRatioChoices[] = {
+    {"4:3", kRatio4x3},
+    {"16:9", kRatio16x9},
+};
+
+// The ratio of the row at the index; an index the table does not hold is 16:9. With the two
+// rows above this is the design's rule: index 0 is 4:3, every other index is 16:9.
 double DisplayRatio(int ratioIndex);
 
 // The steps of ComputeFigures, exposed so that a run can write the "Diagonal" line between

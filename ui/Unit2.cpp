@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/sample_picture.h"
 #include "drawing/scale_layout.h"
 #include "drawing/settings_file.h"
 #include "engine/engine.h"
@@ -114,10 +115,11 @@ TForm2::TForm2(TForm1& form1, const QString& programPath)
         new TRadioGroup(QStringLiteral("Destacar Display"),
                         {QStringLiteral("1"), QStringLiteral("2")}, 2, {232, 8, 97, 33}, this);
     rgpDestacarDisplay->SetItemIndex(m_model.rgpDestacarDisplayIndex);
-    rgpAspectoImagem =
-        new TRadioGroup(QStringLiteral("Aspecto Imagem"),
-                        {QStringLiteral("4:3"), QStringLiteral("16:9"), QStringLiteral("2.35:1")},
-                        3, ToRect(m_model.rgpAspectoImagem), this);
+    // Every aspect side by side, in one row.
+    const QStringList aspectItems = ChoiceCaptions(drawing::kAspectChoices);
+    rgpAspectoImagem = new TRadioGroup(QStringLiteral("Aspecto Imagem"), aspectItems,
+                                       static_cast<int>(aspectItems.size()),
+                                       ToRect(m_model.rgpAspectoImagem), this);
     rgpAspectoImagem->SetItemIndex(m_model.rgpAspectoImagemIndex);
 
     setTabOrder(ChkCentralizar, rgpDestacarDisplay->Button(0));

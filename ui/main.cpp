@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "engine/display_geometry.h"
 #include "ui/Unit2.h"
 #include "ui/activation.h"
 #include "ui/application.h"
@@ -35,7 +36,9 @@ constexpr int kActiveTop = 10;
 
 const char* const kTitle = "Orvalen v0.5 - by The Orvalen developers (https://orvalen.example.org)";
 
-const QStringList kRatioItems{QStringLiteral("4:3"), QStringLiteral("16:9")};
+// Both ratio groups show every ratio side by side, in one row.
+const QStringList kRatioItems = ChoiceCaptions(engine::kRatioChoices);
+const int kRatioColumns = static_cast<int>(kRatioItems.size());
 
 // What a screen reader announces for the controls that show no text naming them. Nothing
 // visible changes: the labels carry no mnemonic, the groups keep their empty captions.
@@ -79,9 +82,11 @@ TForm1::TForm1(QWidget* parent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
 
-    RgpRatioDisplay1 = new TRadioGroup(QString(), kRatioItems, 2, {120, 32, 105, 31}, this);
+    RgpRatioDisplay1 =
+        new TRadioGroup(QString(), kRatioItems, kRatioColumns, {120, 32, 105, 31}, this);
     RgpRatioDisplay1->SetItemIndex(0);
-    RgpRatioDisplay2 = new TRadioGroup(QString(), kRatioItems, 2, {120, 62, 105, 31}, this);
+    RgpRatioDisplay2 =
+        new TRadioGroup(QString(), kRatioItems, kRatioColumns, {120, 62, 105, 31}, this);
     RgpRatioDisplay2->SetItemIndex(1);
 
     Label1 = MakeLabel(this, QStringLiteral("Nao leva em conta as perdas em monitores CRT"),

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 
 class QRadioButton;
 
@@ -21,6 +22,15 @@ namespace ui {
 //   97 x 33 with 2 columns and a 13-pixel font: item 0 at 8, 14, 43 x 15, item 1 at 51, 14.
 QRect RadioButtonBounds(int groupWidth, int groupHeight, int textHeight, int columns, int count,
                         int index);
+
+// The captions of a table of choices (rows with a Caption beside their value), in its order:
+// the items of the group that offers them, whose item index is the row's index.
+template <typename TChoice, std::size_t N>
+QStringList ChoiceCaptions(const TChoice (&choices)[N]) {
+    QStringList captions;
+    for (const TChoice& choice : choices) captions << QString::fromUtf8(choice.Caption);
+    return captions;
+}
 
 // A radio group: a frame with an optional caption and one radio button per item, arranged in
 // columns. The frame is VCL's etched one, drawn by the group itself. Click() is emitted when the

@@ -79,6 +79,37 @@ TEST(DefaultPicture, TheStateStartsWithNothingLoaded) {
     EXPECT_EQ(state.ImageDefault.DecodeCount(), 0);  // only its headers are read
 }
 
+// --- The aspect choices ------------------------------------------------------------------
+
+// Each index the option group gives, and two it cannot, with the ratio, the setting and the
+// fit that index stands for.
+TEST(AspectChoice, EachIndexHasItsRatioPictureAndFit) {
+    TSamplePictureState state;
+    state.ImagemStandard = "/p/standard.jpg";
+    state.ImagemWide1 = "/p/wide1.jpg";
+    state.ImagemWide2 = "/p/wide2.jpg";
+    const struct {
+        int index;
+        const char* caption;
+        double ratio;
+        const char* path;
+        bool takesHeight;
+    } cases[] = {
+        {0, "4:3", 1.3333333333333333, "/p/standard.jpg", true},
+        {1, "16:9", 1.7777777777777777, "/p/wide1.jpg", false},
+        {2, "2.35:1", 2.35, "/p/wide2.jpg", false},
+        {3, "4:3", 1.3333333333333333, "/p/standard.jpg", true},
+        {-1, "4:3", 1.3333333333333333, "/p/standard.jpg", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_STREQ(drawing::AspectChoice(c.index).Caption, c.caption);
+        EXPECT_EQ(drawing::SampleAspectRatio(c.index), c.ratio);
+        EXPECT_EQ(drawing::SamplePicturePath(state, c.index), c.path);
+        EXPECT_EQ(drawing::AspectChoice(c.index).TakesHeight, c.takesHeight);
+    }
+}
+
 // --- Exact truncation ----------------------------------------------------------------------
 
 TEST(Truncation, ProductsAndQuotientsTruncateTheExactValue) {
