@@ -709,4 +709,13 @@ TEST(PictureFileExists, FoldersAndEmptyPathsDoNotCount) {
     EXPECT_FALSE(drawing::PictureFileExists(""));
 }
 
+// The examples of jpeg_picture.h.
+TEST(JpegScale, CommentExamples) {
+    EXPECT_EQ(drawing::JpegScaleForBox(640, 480, 160, 120), 2);
+    EXPECT_EQ(drawing::JpegScaledSize(640, 2), 160);
+    EXPECT_EQ(drawing::JpegScaleForBox(640, 480, 161, 120), 3);
+    EXPECT_EQ(drawing::JpegScaledSize(480, 3), 180);
+    EXPECT_EQ(drawing::JpegScaleForBox(640, 480, 579, 435), 8);
+}
+
 }  // namespace

@@ -435,4 +435,22 @@ TEST_F(SamplePictureTest, AFileThatCannotBeReadFailsWithItsPath) {
     EXPECT_EQ(m_state.ImagemAtual, "none");
 }
 
+// The examples of sample_picture.h, in its order.
+TEST(SamplePicture, CommentExamples) {
+    TSamplePictureState state;
+    const struct {
+        int aspect;
+        const char* image;
+    } cases[] = {{0, "579 x 435 at 177, 90"}, {1, "580 x 326 at 177, 144"}};
+    for (const auto& c : cases) {
+        TDrawingModel model;
+        model.ShapeDisplay1 = {{177, 90, 580, 435}, drawing::clRed};
+        model.rgpAspectoImagemIndex = c.aspect;
+        drawing::ExibirImagem(model, state);
+        EXPECT_EQ(BoundsOf(model.Image1), c.image);
+    }
+    EXPECT_EQ(drawing::TruncatedProduct(435, 4.0 / 3.0), 579);
+    EXPECT_EQ(drawing::TruncatedQuotient(611, 2.35), 259);
+}
+
 }  // namespace

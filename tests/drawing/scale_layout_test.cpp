@@ -417,4 +417,42 @@ TEST(ScaleLayout, CentralizarTelaMenorUncheckedTouchesNothing) {
     EXPECT_EQ(m.lblInfoDisplay2.Top, before.lblInfoDisplay2.Top);
 }
 
+// The examples of scale_layout.h, in its order.
+TEST(ScaleLayout, CommentExamples) {
+    using drawing::TShapeElement;
+    const struct {
+        const char* name;
+        void (*align)(TDrawingModel&);
+        TShapeElement TDrawingModel::*reference;
+        TShapeElement TDrawingModel::*moved;
+        std::int32_t referenceHeight;
+        std::int32_t movedHeight;
+        std::int32_t movedTop;
+    } alignments[] = {
+        {"AlinharDisplay2", drawing::AlinharDisplay2, &TDrawingModel::ShapeDisplay1,
+         &TDrawingModel::ShapeDisplay2, 613, 315, 199},
+        {"AlinharDisplay1", drawing::AlinharDisplay1, &TDrawingModel::ShapeDisplay2,
+         &TDrawingModel::ShapeDisplay1, 515, 435, 90},
+    };
+    for (const auto& c : alignments) {
+        SCOPED_TRACE(c.name);
+        TDrawingModel m;
+        (m.*c.reference).Top = 50;
+        (m.*c.reference).Height = c.referenceHeight;
+        (m.*c.moved).Height = c.movedHeight;
+        c.align(m);
+        EXPECT_EQ((m.*c.moved).Top, c.movedTop);
+    }
+
+    TDrawingModel m;
+    m.ShapeDisplay1 = {{10, 90, 580, 435}, clRed};
+    m.ShapeDisplay2 = {{10, 50, 915, 515}, clRed};
+    drawing::AjustarTamanhoForm(m);
+    EXPECT_EQ(m.Form2.Width, 935);
+    EXPECT_EQ(m.Form2.Height, 605);
+
+    drawing::AtualizarCoresELegendas(m, 252300, 471511, ',');
+    EXPECT_EQ(m.lblInfoDisplay1.Caption, "Display 1 - Area: 252300 mm2");
+}
+
 }  // namespace

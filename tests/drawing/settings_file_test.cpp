@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/path_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -450,6 +452,18 @@ TEST(ConfigFolders, AreReadFromTheEnvironment) {
     EXPECT_EQ(folders.Home, "/home/ana");
     EXPECT_EQ(folders.XdgConfigHome, "/cfg");
     EXPECT_EQ(folders.XdgConfigDirs, "");
+}
+
+// The examples of settings_file.h and path_text.h, in their order.
+TEST(SettingsPath, CommentExamples) {
+    EXPECT_EQ(drawing::SettingsPathFor("/x/prog.exe"), "/x/prog.INI");
+    EXPECT_EQ(drawing::SettingsPathFor("/opt/orvalen/orvalen"), "/opt/orvalen/orvalen.INI");
+    EXPECT_EQ(drawing::SettingsPathFor("/a.b/prog"), "/a.b/prog.INI");
+    EXPECT_EQ(drawing::ReadIniString("[geral]\n ImagemStandard = \"/p/a b.jpg\" \n", "GERAL",
+                                     "imagemstandard"),
+              "/p/a b.jpg");
+    EXPECT_EQ(drawing::FileNameStart("/a.b/prog"), 5u);
+    EXPECT_EQ(drawing::FileNameStart("prog.ini"), 0u);
 }
 
 }  // namespace

@@ -105,4 +105,20 @@ TEST(NumberTexts, WriteNonFiniteValuesAsWords) {
     EXPECT_EQ(engine::TwoDecimalForm(NAN, ','), "NAN");
 }
 
+// The examples of number_text.h, in its order.
+TEST(NumberText, CommentExamples) {
+    const Case general[] = {
+        {725, "725"},       {915.5555555555555, "915,555555555556"},
+        {0.0001, "0,0001"}, {0.00001, "1E-5"},
+        {1e15, "1E15"},     {1.5e20, "1,5E20"},
+        {0, "0"},
+    };
+    for (const auto& c : general) EXPECT_EQ(engine::GeneralForm(c.value, ','), c.text);
+    const Case twoDecimal[] = {
+        {1238.880543, "1238,88"},    {1692.974954, "1692,97"},    {1450, "1450,00"},
+        {1234567.891, "1234567,90"}, {12345678.9, "12345679,00"}, {123456789.5, "1,2345679E8"},
+    };
+    for (const auto& c : twoDecimal) EXPECT_EQ(engine::TwoDecimalForm(c.value, ','), c.text);
+}
+
 }  // namespace

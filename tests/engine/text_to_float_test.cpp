@@ -136,4 +136,22 @@ TEST(StrToFloat, NamesTheEntryInItsMessage) {
     EXPECT_EQ(engine::StrToFloat("29", ','), 29);
 }
 
+// The examples of text_to_float.h, in its order.
+TEST(TextToFloat, CommentExamples) {
+    const struct {
+        const char* text;
+        long double value;
+    } accepted[] = {{"29", 29}, {" -1,5E2 ", -150}, {",", 0}, {"1E", 1}};
+    for (const auto& c : accepted) {
+        long double value = 0;
+        EXPECT_TRUE(engine::TextToFloat(c.text, ',', value)) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    for (const char* text : {"E5", "+", ""}) {
+        long double value = 7;
+        EXPECT_FALSE(engine::TextToFloat(text, ',', value)) << text;
+        EXPECT_EQ(value, 7) << text;
+    }
+}
+
 }  // namespace

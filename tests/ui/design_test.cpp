@@ -256,6 +256,9 @@ void DesignTest::RadioButtonBoundsFollowTheColumns_data() {
         << QSize(105, 31) << 2 << 2 << 0 << QRect(8, 14, 47, 13);
     QTest::newRow("105x31 2 columns, item 1")
         << QSize(105, 31) << 2 << 2 << 1 << QRect(55, 14, 47, 13);
+    // The two rows of radio_group.h's example.
+    QTest::newRow("97x33 2 columns, item 0")
+        << QSize(97, 33) << 2 << 2 << 0 << QRect(8, 14, 43, 15);
     QTest::newRow("97x33 2 columns, item 1")
         << QSize(97, 33) << 2 << 2 << 1 << QRect(51, 14, 43, 15);
     QTest::newRow("161x33 3 columns, item 2")
