@@ -14,8 +14,8 @@
 #include <random>
 #include <vector>
 
+#include "assets/jpeg_writer.h"
 #include "drawing/picture.h"
-#include "tests/support/jpeg_writer.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr int kPhotoQuality = 85;
 // Smooth colour fields with some grain, so that the compressed data is about as dense as a
 // photograph's (a flat picture would decode unrealistically fast).
 QByteArray MakePhoto() {
-    test_support::TJpegWriter writer(kPhotoWidth, kPhotoHeight, 3, JCS_RGB);
+    assets::TJpegWriter writer(kPhotoWidth, kPhotoHeight, 3, JCS_RGB);
     jpeg_set_quality(&writer.Info(), kPhotoQuality, TRUE);
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> grain(-12, 12);

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/jpeg_writer.h"
+#include "assets/jpeg_writer.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TCanvas DrawTestCard() {
 // Compresses the canvas; with padding > 0 a COM segment of that many bytes follows the JFIF
 // header. Errors end the program (libjpeg's default error exit).
 std::vector<unsigned char> Compress(const TCanvas& canvas, int quality, unsigned int padding) {
-    test_support::TJpegWriter writer(kWidth, kHeight, 3, JCS_RGB);  // baseline, YCbCr 4:2:0
+    assets::TJpegWriter writer(kWidth, kHeight, 3, JCS_RGB);  // baseline, YCbCr 4:2:0
     jpeg_set_quality(&writer.Info(), quality, TRUE);
     writer.Info().optimize_coding = TRUE;
     writer.Start();

@@ -40,11 +40,7 @@ using testfiles::TJpegFixture;
 // A progressive file whose second scan asks for coefficients 0..255: libjpeg only finds out
 // when it reaches that scan, in the compressed data.
 QByteArray BadSecondScan() {
-    QByteArray jpeg = testfiles::MakeJpeg({.progressive = true});
-    const qsizetype second = testfiles::ScanOffsets(jpeg).at(1);
-    const int components = static_cast<unsigned char>(jpeg[second + 4]);
-    jpeg[second + 5 + 2 * components + 1] = static_cast<char>(0xFF);  // Se
-    return jpeg;
+    return testfiles::WithBadSecondScan(testfiles::MakeJpeg({.progressive = true}));
 }
 
 // A noisy file cut in the middle of its compressed data.

@@ -407,9 +407,8 @@ TEST_F(SamplePictureTest, AJpegWhoseDataFailsLoadsAndReportsOnceWhenDrawn) {
     std::vector<std::string> reported;
     const drawing::TPictureErrorHook previous = drawing::SetPictureErrorHook(
         [&](const std::string& message) { reported.push_back(message); });
-    QByteArray jpeg = testfiles::MakeJpeg({.progressive = true});
-    const qsizetype second = testfiles::ScanOffsets(jpeg).at(1);
-    jpeg[second + 5 + 2 * static_cast<unsigned char>(jpeg[second + 4]) + 1] = char(0xFF);
+    const QByteArray jpeg =
+        testfiles::WithBadSecondScan(testfiles::MakeJpeg({.progressive = true}));
     const std::string path = Write("bad_data.jpg", jpeg);
     m_state.ImagemStandard = path;
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/jpeg_writer.h"
+#include "assets/jpeg_writer.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int ComponentsOf(J_COLOR_SPACE space) {
 
 bool MakeJpeg(const TJpegOptions& options, TBytes& out) {
     const int components = ComponentsOf(options.input);
-    test_support::TJpegWriter writer(options.width, options.height, components, options.input);
+    assets::TJpegWriter writer(options.width, options.height, components, options.input);
     jpeg_compress_struct& cinfo = writer.Info();
     if (options.stored != JCS_UNKNOWN) jpeg_set_colorspace(&cinfo, options.stored);
     jpeg_set_quality(&cinfo, options.quality, TRUE);

@@ -22,7 +22,8 @@
 
 #include "drawing/sample_picture.h"
 #include "jpeg_test_files.h"
-#include "tests/support/sanitizer.h"
+#include "process_memory.h"
+#include "sanitizer.h"
 #include "ui/radio_group.h"
 #include "windows_fixture.h"
 
@@ -52,25 +53,6 @@ const QString kTextError = QStringLiteral("Unknown picture file extension (.txt)
 QString DamagedError() {
     // A decoder error ends in a digit: the box adds its ".".
     return QStringLiteral("JPEG error #%1.").arg(JERR_BAD_PROGRESSION);
-}
-
-// A progressive file whose second scan asks for coefficients up to 255: its headers are
-// sound, and libjpeg gives up only when it reaches that scan while decoding.
-QByteArray DamagedJpeg() {
-    QByteArray jpeg = testfiles::MakeJpeg({.width = 64, .height = 48, .progressive = true});
-    const qsizetype second = testfiles::ScanOffsets(jpeg).at(1);
-    const int components = static_cast<unsigned char>(jpeg[second + 4]);
-    jpeg[second + 5 + 2 * components + 1] = static_cast<char>(0xFF);  // Se
-    return jpeg;
-}
-
-long ResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
 }
 
 // Counts what the error box would show, by message, in constant memory.
@@ -131,7 +113,8 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
     const QString soundPath = windows.FilePath(QStringLiteral("sound.jpg"));
     const QString damagedPath = windows.FilePath(QStringLiteral("damaged.jpg"));
     const QString textPath = windows.FilePath(QStringLiteral("sample.txt"));
-    const QByteArray damaged = DamagedJpeg();
+    const QByteArray damaged = testfiles::WithBadSecondScan(
+        testfiles::MakeJpeg({.width = 64, .height = 48, .progressive = true}));
     const QByteArray text("not a picture");
     testfiles::WriteFile(soundPath.toStdString(), testfiles::MakeJpeg({.width = 64, .height = 48}));
     const std::string paths[3] = {soundPath.toStdString(), damagedPath.toStdString(),
@@ -200,10 +183,11 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
             // The decoder's failure reaches the box once the paint is over.
             QCoreApplication::processEvents();
         }
-        if (run == kWarmUpRuns - 1) residentAfterWarmUp = ResidentKiB();
+        if (run == kWarmUpRuns - 1)
+            residentAfterWarmUp = test_support::ReadProcessMemory().ResidentKb;
     }
     QCoreApplication::processEvents();
-    const long residentAtEnd = ResidentKiB();
+    const long residentAtEnd = test_support::ReadProcessMemory().ResidentKb;
 
     QVERIFY(damagedDraws > 1);
     QCOMPARE(errors.Count(kTextError), expectedTextErrors);

@@ -16,7 +16,7 @@
 // jpeglib.h uses size_t and FILE without including their headers.
 #include <jpeglib.h>
 
-#include "tests/support/jpeg_writer.h"
+#include "assets/jpeg_writer.h"
 
 namespace testfiles {
 namespace {
@@ -84,8 +84,7 @@ QByteArray MakeJpeg(const TJpegFixture& fixture) {
     // A struct, not a structured binding: the row lambda below captures the component count,
     // and clang 14 cannot capture a binding.
     const TSampleLayout layout = SampleLayoutOf(fixture.color);
-    test_support::TJpegWriter writer(fixture.width, fixture.height, layout.components,
-                                     layout.colorSpace);
+    assets::TJpegWriter writer(fixture.width, fixture.height, layout.components, layout.colorSpace);
     jpeg_compress_struct& cinfo = writer.Info();
     if (fixture.color == TJpegColor::Ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
     if (fixture.color == TJpegColor::Cmyk) cinfo.write_Adobe_marker = FALSE;
@@ -113,6 +112,15 @@ std::vector<qsizetype> ScanOffsets(const QByteArray& jpeg) {
         }
     }
     return offsets;
+}
+
+QByteArray WithBadSecondScan(const QByteArray& progressive) {
+    QByteArray jpeg = progressive;
+    const qsizetype second = ScanOffsets(jpeg).at(1);
+    // The scan header: marker, length (2), component count, two bytes a component, then Ss, Se.
+    const int components = static_cast<unsigned char>(jpeg[second + 4]);
+    jpeg[second + 5 + 2 * components + 1] = static_cast<char>(0xFF);  // Se
+    return jpeg;
 }
 
 QByteArray WithScanCount(const QByteArray& progressive, int totalScans) {

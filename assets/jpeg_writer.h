@@ -20,7 +20,7 @@
 // jpeglib.h uses size_t and FILE without including their headers.
 #include <jpeglib.h>
 
-namespace test_support {
+namespace assets {
 
 class TJpegWriter {
 public:
@@ -74,4 +74,4 @@ private:
     bool m_started = false;
 };
 
-}  // namespace test_support
+}  // namespace assets

@@ -48,6 +48,10 @@ QByteArray MakeJpeg(const TJpegFixture& fixture);
 // Offsets of every SOS marker (FF DA) in the file.
 std::vector<qsizetype> ScanOffsets(const QByteArray& jpeg);
 
+// A progressive file whose second scan asks for coefficients up to 255: its headers are sound,
+// and libjpeg gives up (JERR_BAD_PROGRESSION) only when it reaches that scan while decoding.
+QByteArray WithBadSecondScan(const QByteArray& progressive);
+
 // A progressive file with its last scan repeated until it has totalScans scans.
 QByteArray WithScanCount(const QByteArray& progressive, int totalScans);
 

@@ -10,38 +10,21 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
-#include "tests/support/sanitizer.h"
+#include "process_memory.h"
+#include "sanitizer.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/main.h"
 #include "ui/radio_group.h"
+#include "windows_fixture.h"
 
 namespace {
 
 constexpr int kRuns = 1000;
 constexpr long kAllowedGrowthKb = 1024;
-
-struct TMemory {
-    long PeakKb = -1;      // VmHWM
-    long ResidentKb = -1;  // VmRSS
-};
-
-TMemory ReadMemory() {
-    TMemory memory;
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") status >> memory.PeakKb;
-        if (key == "VmRSS:") status >> memory.ResidentKb;
-        status.ignore(1 << 10, '\n');
-    }
-    return memory;
-}
 
 // Clicks an option's item when it is not selected yet; a click on the selected item starts
 // no run. Returns whether a run was started.
@@ -55,17 +38,17 @@ TEST(RunMemory, AThousandRunsOverAspectsAndHighlightsKeepThePeakWithinAMegabyte)
     if (test_support::kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer's quarantine keeps freed memory resident";
     }
-    if (ReadMemory().PeakKb < 0) GTEST_SKIP() << "no VmHWM in /proc/self/status";
+    if (test_support::ReadProcessMemory().PeakKb < 0)
+        GTEST_SKIP() << "no VmHWM in /proc/self/status";
 
     int argc = 1;
     char name[] = "run_memory_test";
     char* argv[] = {name, nullptr};
     ui::TApplication application(argc, argv);
-    QTemporaryDir folder;
-    ui::TForm1 form1;
-    // No settings file beside it: the built-in picture.
-    ui::TForm2 form2(form1, folder.filePath(QStringLiteral("orvalen")));
-    form1.SetDrawingWindow(&form2);
+    // No settings file beside the windows: the built-in picture.
+    ui_test::TWindows windows;
+    ui::TForm1& form1 = *windows.form1;
+    ui::TForm2& form2 = *windows.form2;
     form1.show();
     form1.activateWindow();
     QCoreApplication::processEvents();
@@ -73,7 +56,7 @@ TEST(RunMemory, AThousandRunsOverAspectsAndHighlightsKeepThePeakWithinAMegabyte)
     form1.btnCalcular->click();
     QCoreApplication::processEvents();
     ASSERT_TRUE(form2.isVisible());
-    const TMemory afterOne = ReadMemory();
+    const test_support::TProcessMemory afterOne = test_support::ReadProcessMemory();
 
     int runs = 0;
     for (int i = 0; runs < kRuns; ++i) {
@@ -84,7 +67,7 @@ TEST(RunMemory, AThousandRunsOverAspectsAndHighlightsKeepThePeakWithinAMegabyte)
         if (runs < kRuns && Choose(*form2.rgpDestacarDisplay, (i / 3) % 2)) ++runs;
         QCoreApplication::processEvents();
     }
-    const TMemory afterAll = ReadMemory();
+    const test_support::TProcessMemory afterAll = test_support::ReadProcessMemory();
 
     std::printf("after one run: peak %ld kB, resident %ld kB\n", afterOne.PeakKb,
                 afterOne.ResidentKb);

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#include "process_memory.h"
+
+#include <fstream>
+#include <string>
+
+namespace test_support {
+
+TProcessMemory ReadProcessMemory() {
+    TProcessMemory memory;
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") status >> memory.PeakKb;
+        if (key == "VmRSS:") status >> memory.ResidentKb;
+        status.ignore(1 << 10, '\n');
+    }
+    return memory;
+}
+
+}  // namespace test_support
