@@ -101,4 +101,18 @@ void CentralizarTelaMenor(TDrawingModel& model) {
     PosicionarInfoDisplays(model);
 }
 
+void LayOutDrawing(const TDrawingModel& model, std::int64_t area1, std::int64_t area2,
+                   char decimalSeparator, TLayoutSteps& steps) {
+    if (model.ShapeDisplay2.Height < model.ShapeDisplay1.Height) {
+        steps.AlinharDisplay2();
+    } else {
+        steps.AlinharDisplay1();
+    }
+    steps.AjustarTamanhoForm();
+    steps.AtualizarCoresELegendas(area1, area2, decimalSeparator);
+    // Placed with the heights the captions were given when they were written.
+    steps.PosicionarInfoDisplays();
+    steps.CentralizarTelaMenor();
+}
+
 }  // namespace drawing

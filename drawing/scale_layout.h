@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "drawing/drawing_model.h"
 
@@ -18,15 +20,36 @@ inline constexpr std::int32_t kFormRightMargin = 10;
 // How far in from a rectangle's left edge its area caption starts.
 inline constexpr std::int32_t kCaptionIndent = 20;
 
-// A comparison run lays out the drawing in this order, once both rectangles stand at
-// left 10, top 50 with their new sizes:
-//   1. AlinharDisplay2 if ShapeDisplay2 is shorter than ShapeDisplay1, else AlinharDisplay1;
-//   2. AjustarTamanhoForm;
-//   3. AtualizarCoresELegendas;
-//   4. PosicionarInfoDisplays;
-//   5. CentralizarTelaMenor.
-// Halves are taken as real numbers and every result is truncated toward zero; a result
-// beyond the 32-bit coordinate range stands at its nearest end.
+// Where a comparison run puts both rectangles, with their last sizes, before it sizes them.
+inline constexpr std::int32_t kShapeStartLeft = 10;
+inline constexpr std::int32_t kShapeStartTop = 50;
+
+// The layout steps of a comparison run once both rectangles have their new sizes. Whoever
+// lays out the drawing carries out each step: the drawing window with its operations of these
+// names, which also show what the step changed, and TModelLayout on a bare model.
+class TLayoutSteps {
+public:
+    virtual void AlinharDisplay1() = 0;
+    virtual void AlinharDisplay2() = 0;
+    virtual void AjustarTamanhoForm() = 0;
+    virtual void AtualizarCoresELegendas(std::int64_t area1, std::int64_t area2,
+                                         char decimalSeparator) = 0;
+    virtual void PosicionarInfoDisplays() = 0;
+    virtual void CentralizarTelaMenor() = 0;
+
+protected:
+    ~TLayoutSteps() = default;
+};
+
+// Runs the layout steps in the run's order, the only place that order is written: align the
+// shorter rectangle on the taller, size the window, colour the outlines and write the
+// captions, place the captions, centre the smaller display. model is the one the steps
+// change; it is read only to choose which rectangle to align.
+void LayOutDrawing(const TDrawingModel& model, std::int64_t area1, std::int64_t area2,
+                   char decimalSeparator, TLayoutSteps& steps);
+
+// Every step below, the halves are taken as real numbers and every result is truncated toward
+// zero; a result beyond the 32-bit coordinate range stands at its nearest end.
 
 // Centres ShapeDisplay2 vertically on ShapeDisplay1 and gives it ShapeDisplay1's left edge:
 // with display 1 at top 50 and 613 high, a 315-high display 2 moves to top 199.
@@ -54,5 +77,29 @@ void PosicionarInfoDisplays(TDrawingModel& model);
 // When ChkCentralizar is checked, centres a display that is smaller than the other in both
 // width and height inside it, then places the captions again; otherwise does nothing.
 void CentralizarTelaMenor(TDrawingModel& model);
+
+// The layout steps on a bare model, each the function of its name above. The captions keep
+// the size they have unless measureCaptions, called once they are written, sets it.
+class TModelLayout final : public TLayoutSteps {
+public:
+    explicit TModelLayout(TDrawingModel& model,
+                          std::function<void(TDrawingModel&)> measureCaptions = {})
+        : m_model(model), m_measureCaptions(std::move(measureCaptions)) {}
+
+    void AlinharDisplay1() override { drawing::AlinharDisplay1(m_model); }
+    void AlinharDisplay2() override { drawing::AlinharDisplay2(m_model); }
+    void AjustarTamanhoForm() override { drawing::AjustarTamanhoForm(m_model); }
+    void AtualizarCoresELegendas(std::int64_t area1, std::int64_t area2,
+                                 char decimalSeparator) override {
+        drawing::AtualizarCoresELegendas(m_model, area1, area2, decimalSeparator);
+        if (m_measureCaptions) m_measureCaptions(m_model);
+    }
+    void PosicionarInfoDisplays() override { drawing::PosicionarInfoDisplays(m_model); }
+    void CentralizarTelaMenor() override { drawing::CentralizarTelaMenor(m_model); }
+
+private:
+    TDrawingModel& m_model;
+    std::function<void(TDrawingModel&)> m_measureCaptions;
+};
 
 }  // namespace drawing

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,27 +28,20 @@ struct Point {
 };
 
 // A comparison run's layout: both rectangles at left 10, top 50 with their new sizes, then
-// the layout operations in the run's order.
+// the layout steps in the run's order; the captions keep the design's 13-pixel height.
 TDrawingModel RunLayout(Size display1, Size display2, std::int64_t area1, std::int64_t area2,
                         bool centre) {
     TDrawingModel model;
     model.ChkCentralizar = centre;
-    model.ShapeDisplay1.Left = model.ShapeDisplay2.Left = 10;
-    model.ShapeDisplay1.Top = model.ShapeDisplay2.Top = 50;
+    model.ShapeDisplay1.Left = model.ShapeDisplay2.Left = drawing::kShapeStartLeft;
+    model.ShapeDisplay1.Top = model.ShapeDisplay2.Top = drawing::kShapeStartTop;
     model.ShapeDisplay1.Width = display1.Width;
     model.ShapeDisplay1.Height = display1.Height;
     model.ShapeDisplay2.Width = display2.Width;
     model.ShapeDisplay2.Height = display2.Height;
 
-    if (model.ShapeDisplay2.Height < model.ShapeDisplay1.Height) {
-        drawing::AlinharDisplay2(model);
-    } else {
-        drawing::AlinharDisplay1(model);
-    }
-    drawing::AjustarTamanhoForm(model);
-    drawing::AtualizarCoresELegendas(model, area1, area2, ',');
-    drawing::PosicionarInfoDisplays(model);
-    drawing::CentralizarTelaMenor(model);
+    drawing::TModelLayout layout(model);
+    drawing::LayOutDrawing(model, area1, area2, ',', layout);
     return model;
 }
 
@@ -121,6 +116,67 @@ TEST(ScaleLayout, WholeRunLaysOutRectanglesWindowColoursAndCaptions) {
         EXPECT_EQ(m.lblInfoDisplay2.Left, c.caption2At.Left);
         EXPECT_EQ(m.lblInfoDisplay2.Top, c.caption2At.Top);
     }
+}
+
+// The steps in the order LayOutDrawing calls them, which the drawing window follows too.
+class TRecordedSteps final : public drawing::TLayoutSteps {
+public:
+    void AlinharDisplay1() override { calls.push_back("AlinharDisplay1"); }
+    void AlinharDisplay2() override { calls.push_back("AlinharDisplay2"); }
+    void AjustarTamanhoForm() override { calls.push_back("AjustarTamanhoForm"); }
+    void AtualizarCoresELegendas(std::int64_t area1, std::int64_t area2, char separator) override {
+        calls.push_back("AtualizarCoresELegendas " + std::to_string(area1) + " " +
+                        std::to_string(area2) + " " + separator);
+    }
+    void PosicionarInfoDisplays() override { calls.push_back("PosicionarInfoDisplays"); }
+    void CentralizarTelaMenor() override { calls.push_back("CentralizarTelaMenor"); }
+
+    std::vector<std::string> calls;
+};
+
+TEST(ScaleLayout, AlignsTheShorterRectangleThenSizesColoursPlacesAndCentres) {
+    const struct {
+        const char* name;
+        std::int32_t height1;
+        std::int32_t height2;
+        const char* alignment;
+    } cases[] = {
+        {"display 2 shorter", 613, 315, "AlinharDisplay2"},
+        {"display 1 shorter", 435, 515, "AlinharDisplay1"},
+        {"equal heights", 435, 435, "AlinharDisplay1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDrawingModel model;
+        model.ShapeDisplay1.Height = c.height1;
+        model.ShapeDisplay2.Height = c.height2;
+        TRecordedSteps steps;
+        drawing::LayOutDrawing(model, 7, 9, ',', steps);
+        const std::vector<std::string> expected{
+            c.alignment,
+            "AjustarTamanhoForm",
+            "AtualizarCoresELegendas 7 9 ,",
+            "PosicionarInfoDisplays",
+            "CentralizarTelaMenor",
+        };
+        EXPECT_EQ(steps.calls, expected);
+    }
+}
+
+// The window measures the captions once they are written; they are placed with that height.
+TEST(ScaleLayout, PlacesTheCaptionsWithTheHeightMeasuredOnceTheyAreWritten) {
+    TDrawingModel model;
+    model.ChkCentralizar = false;
+    model.ShapeDisplay1 = {{10, 50, 580, 435}, clRed};
+    model.ShapeDisplay2 = {{10, 50, 915, 515}, clRed};
+    std::string measured;
+    drawing::TModelLayout layout(model, [&](TDrawingModel& m) {
+        measured = m.lblInfoDisplay2.Caption;
+        m.lblInfoDisplay2.Height = 17;
+    });
+    drawing::LayOutDrawing(model, 252300, 471511, ',', layout);
+    EXPECT_EQ(measured, "Display 2 - Area: 471511 mm2");
+    EXPECT_EQ(model.lblInfoDisplay2.Top, 50 + 515 - 17);
 }
 
 TEST(ScaleLayout, RunLeavesTheWindowPositionAlone) {
