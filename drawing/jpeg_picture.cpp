@@ -43,9 +43,9 @@ struct TJpegErrorManager {
     std::jmp_buf jump;
 };
 
-// Everything one run of libjpeg reads and writes. Plain data only: RunJpeg calls setjmp, and a
+// Everything one run of libjpeg reads and writes. Plain data only: CallLibjpeg calls setjmp, and a
 // longjmp back into it must not skip a destructor. All that changes after the setjmp lives
-// here, behind the pointer RunJpeg receives, never in a local of that frame.
+// here, behind the pointer CallLibjpeg receives, never in a local of that frame.
 struct TJpegRun {
     const unsigned char* data;
     unsigned long size;
@@ -69,7 +69,7 @@ struct TJpegRun {
 TJpegRun* RunOf(j_common_ptr cinfo) { return static_cast<TJpegRun*>(cinfo->client_data); }
 
 // libjpeg's fatal errors come here from inside its C frames: no exception may cross them, so
-// jump back to RunJpeg, which cleans up; the C++ caller throws after RunJpeg has returned.
+// jump back to CallLibjpeg, which cleans up; the C++ caller throws after CallLibjpeg has returned.
 [[noreturn]] void ExitWithError(j_common_ptr cinfo) {
     TJpegRun* run = RunOf(cinfo);
     run->failure = kLibraryError;
@@ -117,7 +117,8 @@ void CmykRowToRgb32(unsigned char* row, int width, bool inverted) {
     }
 }
 
-void RunJpeg(TJpegRun* run) {
+// The one frame that calls libjpeg, with the setjmp its error exit jumps back to.
+void CallLibjpeg(TJpegRun* run) {
     run->cinfo.err = jpeg_std_error(&run->error.pub);
     run->error.pub.error_exit = ExitWithError;
     run->error.pub.emit_message = IgnoreMessage;
@@ -206,18 +207,19 @@ void ThrowOnFailure(const TJpegRun& run) {
     }
 }
 
-void StartRun(TJpegRun& run, const QByteArray& bytes, int eighths) {
+// Reads the headers (eighths 0) or decodes the whole picture at eighths/8 into run.
+void RunJpeg(TJpegRun& run, const QByteArray& bytes, int eighths) {
     run.data = reinterpret_cast<const unsigned char*>(bytes.constData());
     run.size = static_cast<unsigned long>(bytes.size());
     run.eighths = eighths;
-    RunJpeg(&run);
+    CallLibjpeg(&run);
 }
 
 }  // namespace
 
 TJpegHeader ReadJpegHeader(const QByteArray& bytes) {
     TJpegRun run{};
-    StartRun(run, bytes, 0);
+    RunJpeg(run, bytes, 0);
     ThrowOnFailure(run);
     return {run.width, run.height, run.components, run.multiScan};
 }
@@ -240,7 +242,7 @@ int JpegScaleForBox(int imageWidth, int imageHeight, int boxWidth, int boxHeight
 QImage DecodeJpeg(const QByteArray& bytes, int eighths) {
     if (eighths < 1 || eighths > kJpegScaleDenominator) eighths = kJpegScaleDenominator;
     TJpegRun run{};
-    StartRun(run, bytes, eighths);
+    RunJpeg(run, bytes, eighths);
     ThrowOnFailure(run);
     QImage image(
         run.pixels, run.outputWidth, run.outputHeight,

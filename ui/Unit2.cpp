@@ -26,6 +26,7 @@
 #include "ui/main.h"
 #include "ui/native_title.h"
 #include "ui/radio_group.h"
+#include "ui/text_fit.h"
 #include "ui/vcl_look.h"
 
 namespace ui {
@@ -71,10 +72,6 @@ void DrawOutline(QPainter& painter, const drawing::TShapeElement& shape, Qt::Pen
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(OutlineThroughPixelCentres(shape));
-}
-
-QRect ToRect(const drawing::TBounds& bounds) {
-    return QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
 std::string EntryText(const QLineEdit& entry) { return entry.text().toStdString(); }

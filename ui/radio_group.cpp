@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "ui/vcl_look.h"
+#include "ui/text_fit.h"
 
 namespace ui {
 
@@ -92,10 +92,10 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
     // The caption is opaque: it hides the frame behind it. One too wide for the frame is
     // condensed, as the designed labels are.
     const int room = width() - 2 * kCaptionLeft;
-    if (m_caption.Room != room || m_caption.Text != title() || m_caption.For != font()) {
+    if (m_caption.Room != room || m_caption.Text != title() || m_caption.GroupFont != font()) {
         m_caption = {font(), title(), room, FontToFit(font(), title(), room)};
     }
-    painter.setFont(m_caption.Font);
+    painter.setFont(m_caption.FittedFont);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     const QRect caption(kCaptionLeft, 0, painter.fontMetrics().horizontalAdvance(title()),
                         textHeight);

@@ -68,12 +68,13 @@ private:
     int m_itemIndex = -1;
     // The size the buttons were last placed for.
     QSize m_arrangedSize;
-    // The caption's font as last fitted, and the font, caption and room it was fitted for.
+    // The group's font, caption and room the caption was last fitted for, and the font it
+    // was fitted to.
     struct TFittedCaption {
-        QFont For;
+        QFont GroupFont;
         QString Text;
         int Room = -1;
-        QFont Font;
+        QFont FittedFont;
     } m_caption;
 };
 

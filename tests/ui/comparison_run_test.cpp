@@ -19,15 +19,14 @@
 
 #include "drawing/sample_picture.h"
 #include "ui/radio_group.h"
+#include "ui/vcl_look.h"
 #include "windows_fixture.h"
 
 using ui_test::TWindows;
 
 namespace {
 
-QRect ToRect(const drawing::TBounds& bounds) {
-    return QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-}
+using ui::ToRect;
 
 char Separator() { return ui::TApplication::Instance()->DecimalSeparator(); }
 

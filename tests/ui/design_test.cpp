@@ -22,6 +22,7 @@
 
 #include "drawing/sample_picture.h"
 #include "ui/radio_group.h"
+#include "ui/text_fit.h"
 #include "ui/vcl_look.h"
 #include "windows_fixture.h"
 
@@ -70,19 +71,9 @@ QWidget* DrawingWindowControl(ui::TForm2& form, const QString& name) {
     return nullptr;
 }
 
-QRect ToRect(const drawing::TBounds& bounds) {
-    return QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-}
-
-// The stretch a font asks for, 100 when it leaves the stretch to the font.
-int StretchOf(const QFont& font) {
-    return font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
-}
-
-QFont WithStretch(QFont font, int stretch) {
-    font.setStretch(stretch);
-    return font;
-}
+using ui::StretchOf;
+using ui::ToRect;
+using ui::WithStretch;
 
 bool TextFits(const QFont& font, int stretch, const QString& text, int width) {
     return QFontMetrics(WithStretch(font, stretch)).horizontalAdvance(text) <= width;
