@@ -206,41 +206,37 @@ constexpr AlignCase kAlignCases[] = {
 };
 // clang-format on
 
-TEST(ScaleLayout, AlinharDisplay2CentresDisplay2OnDisplay1) {
+// Aligns the moved rectangle on the reference one for every case, display 1 starting at left 30
+// and display 2 at left 70.
+void ExpectAlignments(void (*align)(TDrawingModel&),
+                      drawing::TShapeElement TDrawingModel::*reference,
+                      drawing::TShapeElement TDrawingModel::*moved) {
     for (const auto& c : kAlignCases) {
         SCOPED_TRACE(c.name);
         TDrawingModel m;
-        m.ShapeDisplay1.Top = c.referenceTop;
-        m.ShapeDisplay1.Height = c.referenceHeight;
         m.ShapeDisplay1.Left = 30;
-        m.ShapeDisplay2.Top = 7;
-        m.ShapeDisplay2.Height = c.movedHeight;
         m.ShapeDisplay2.Left = 70;
-        drawing::AlinharDisplay2(m);
-        EXPECT_EQ(m.ShapeDisplay2.Top, c.expectedTop);
-        EXPECT_EQ(m.ShapeDisplay2.Left, 30);
-        EXPECT_EQ(m.ShapeDisplay1.Top, c.referenceTop);
+        (m.*reference).Top = c.referenceTop;
+        (m.*reference).Height = c.referenceHeight;
+        (m.*moved).Top = 7;
+        (m.*moved).Height = c.movedHeight;
+        align(m);
+        EXPECT_EQ((m.*moved).Top, c.expectedTop);
+        EXPECT_EQ((m.*reference).Top, c.referenceTop);
+        // As designed, display 2 takes display 1's left edge whichever of them moves.
         EXPECT_EQ(m.ShapeDisplay1.Left, 30);
+        EXPECT_EQ(m.ShapeDisplay2.Left, 30);
     }
 }
 
+TEST(ScaleLayout, AlinharDisplay2CentresDisplay2OnDisplay1) {
+    ExpectAlignments(drawing::AlinharDisplay2, &TDrawingModel::ShapeDisplay1,
+                     &TDrawingModel::ShapeDisplay2);
+}
+
 TEST(ScaleLayout, AlinharDisplay1CentresDisplay1OnDisplay2) {
-    for (const auto& c : kAlignCases) {
-        SCOPED_TRACE(c.name);
-        TDrawingModel m;
-        m.ShapeDisplay2.Top = c.referenceTop;
-        m.ShapeDisplay2.Height = c.referenceHeight;
-        m.ShapeDisplay2.Left = 70;
-        m.ShapeDisplay1.Top = 7;
-        m.ShapeDisplay1.Height = c.movedHeight;
-        m.ShapeDisplay1.Left = 30;
-        drawing::AlinharDisplay1(m);
-        EXPECT_EQ(m.ShapeDisplay1.Top, c.expectedTop);
-        EXPECT_EQ(m.ShapeDisplay2.Top, c.referenceTop);
-        // As designed, display 2 takes display 1's left edge here too.
-        EXPECT_EQ(m.ShapeDisplay1.Left, 30);
-        EXPECT_EQ(m.ShapeDisplay2.Left, 30);
-    }
+    ExpectAlignments(drawing::AlinharDisplay1, &TDrawingModel::ShapeDisplay2,
+                     &TDrawingModel::ShapeDisplay1);
 }
 
 // Window sizing from rectangles placed away from the run's positions, so that "the taller"
@@ -475,30 +471,17 @@ TEST(ScaleLayout, CentralizarTelaMenorUncheckedTouchesNothing) {
 
 // The examples of scale_layout.h, in its order.
 TEST(ScaleLayout, CommentExamples) {
-    using drawing::TShapeElement;
-    const struct {
-        const char* name;
-        void (*align)(TDrawingModel&);
-        TShapeElement TDrawingModel::*reference;
-        TShapeElement TDrawingModel::*moved;
-        std::int32_t referenceHeight;
-        std::int32_t movedHeight;
-        std::int32_t movedTop;
-    } alignments[] = {
-        {"AlinharDisplay2", drawing::AlinharDisplay2, &TDrawingModel::ShapeDisplay1,
-         &TDrawingModel::ShapeDisplay2, 613, 315, 199},
-        {"AlinharDisplay1", drawing::AlinharDisplay1, &TDrawingModel::ShapeDisplay2,
-         &TDrawingModel::ShapeDisplay1, 515, 435, 90},
-    };
-    for (const auto& c : alignments) {
-        SCOPED_TRACE(c.name);
-        TDrawingModel m;
-        (m.*c.reference).Top = 50;
-        (m.*c.reference).Height = c.referenceHeight;
-        (m.*c.moved).Height = c.movedHeight;
-        c.align(m);
-        EXPECT_EQ((m.*c.moved).Top, c.movedTop);
-    }
+    TDrawingModel display2Moves;
+    display2Moves.ShapeDisplay1 = {{10, 50, 420, 613}, clRed};
+    display2Moves.ShapeDisplay2 = {{10, 50, 420, 315}, clRed};
+    drawing::AlinharDisplay2(display2Moves);
+    EXPECT_EQ(display2Moves.ShapeDisplay2.Top, 199);
+
+    TDrawingModel display1Moves;
+    display1Moves.ShapeDisplay1 = {{10, 50, 580, 435}, clRed};
+    display1Moves.ShapeDisplay2 = {{10, 50, 915, 515}, clRed};
+    drawing::AlinharDisplay1(display1Moves);
+    EXPECT_EQ(display1Moves.ShapeDisplay1.Top, 90);
 
     TDrawingModel m;
     m.ShapeDisplay1 = {{10, 90, 580, 435}, clRed};

@@ -199,6 +199,15 @@ protected:
     fs::path m_dir;
 };
 
+// The three paths the settings file at path gives, in the order 4:3, 16:9, 2.35:1.
+void ExpectSettings(const std::string& path, const char* standard, const char* wide1,
+                    const char* wide2) {
+    const drawing::TSampleSettings s = drawing::ReadSampleSettings(path);
+    EXPECT_EQ(s.ImagemStandard, standard);
+    EXPECT_EQ(s.ImagemWide1, wide1);
+    EXPECT_EQ(s.ImagemWide2, wide2);
+}
+
 TEST_F(SettingsFileTest, ReadsTheThreePicturePathsFromGeral) {
     const auto path = Write("orvalen.INI",
                             "\xEF\xBB\xBF; Orvalen sample pictures\r\n"
@@ -207,18 +216,12 @@ TEST_F(SettingsFileTest, ReadsTheThreePicturePathsFromGeral) {
                             "ImagemWide2 = /p/scope.jpg\r\n"
                             "imagemstandard=\"/p/my pictures/standard.jpg\"\r\n"
                             "IMAGEMWIDE1='/p/wide.bmp'");
-    const drawing::TSampleSettings s = drawing::ReadSampleSettings(path);
-    EXPECT_EQ(s.ImagemStandard, "/p/my pictures/standard.jpg");
-    EXPECT_EQ(s.ImagemWide1, "/p/wide.bmp");
-    EXPECT_EQ(s.ImagemWide2, "/p/scope.jpg");
+    ExpectSettings(path, "/p/my pictures/standard.jpg", "/p/wide.bmp", "/p/scope.jpg");
 }
 
 TEST_F(SettingsFileTest, AMissingKeyReadsEmptyAndLeavesTheOthers) {
     const auto path = Write("orvalen.INI", "[GERAL]\nImagemWide1=/p/wide.jpg\n");
-    const drawing::TSampleSettings s = drawing::ReadSampleSettings(path);
-    EXPECT_EQ(s.ImagemStandard, "");
-    EXPECT_EQ(s.ImagemWide1, "/p/wide.jpg");
-    EXPECT_EQ(s.ImagemWide2, "");
+    ExpectSettings(path, "", "/p/wide.jpg", "");
 }
 
 // Each returns promptly with no settings: a FIFO with no writer or /dev/zero would block or
@@ -242,10 +245,7 @@ TEST_F(SettingsFileTest, AnythingButARegularFileReadsAsNoSettings) {
     };
     for (const auto& path : paths) {
         SCOPED_TRACE(path);
-        const drawing::TSampleSettings s = drawing::ReadSampleSettings(path);
-        EXPECT_EQ(s.ImagemStandard, "");
-        EXPECT_EQ(s.ImagemWide1, "");
-        EXPECT_EQ(s.ImagemWide2, "");
+        ExpectSettings(path, "", "", "");
     }
 }
 
