@@ -3,6 +3,9 @@
 
 #pragma once
 
+// The main window's module, named "main" after the design's unit of that name; the program's
+// main() is in ui/orvalen.cpp.
+
 #include <QWidget>
 
 class QKeyEvent;
@@ -49,6 +52,8 @@ protected:
 
 private:
     void FormActivate();
+    // Both diagonal entries share these two handlers, as the design has them: the key filter
+    // of display 2's entry and the change handler of display 1's serve either entry.
     // Whether the key's character reaches the entry.
     bool EditDiagonalDisplay2KeyPress(const QKeyEvent& key) const;
     void EditDiagonalDisplay1Change();
