@@ -38,10 +38,6 @@ namespace {
 constexpr int kClientWidth = 510;
 constexpr int kClientHeight = 307;
 
-// Each run starts both rectangles here before sizing and aligning them.
-constexpr std::int32_t kShapeStartLeft = 10;
-constexpr std::int32_t kShapeStartTop = 50;
-
 // A 1-pixel dashed pen on Windows: 18 pixels drawn, 6 left out.
 constexpr qreal kDashLength = 18;
 constexpr qreal kDashGap = 6;
@@ -139,7 +135,7 @@ void TForm2::FormCreate(const QString& programPath) {
     m_model.lblInfoDisplay1.Caption.clear();
     m_model.lblInfoDisplay2.Caption.clear();
     MeasureCaptions();
-    ShowElements();
+    ShowCaptions();
     m_picture.ImagemAtual = drawing::kImagemAtualNone;
     const drawing::TSampleSettings settings = drawing::ReadSampleSettings(drawing::FindSettingsFile(
         QFile::encodeName(programPath).toStdString(), drawing::ConfigFoldersFromEnvironment()));
@@ -183,20 +179,22 @@ void TForm2::rgpAspectoImagemClick() { CalcularComparacao(); }
 void TForm2::CalcularComparacao() {
     const char separator = CurrentDecimalSeparator();
 
-    // 1.
+    // Empty the report first: a run that fails part-way leaves only the lines written so far.
     m_form1.Memo1->clear();
 
-    // 2. The rectangles' sizes stay as the last run left them.
-    m_model.ShapeDisplay1.Top = kShapeStartTop;
-    m_model.ShapeDisplay2.Top = kShapeStartTop;
-    m_model.ShapeDisplay1.Left = kShapeStartLeft;
-    m_model.ShapeDisplay2.Left = kShapeStartLeft;
+    // Both rectangles go back to left 10, top 50. Their sizes stay as the last run left them,
+    // so a display for which no height is found keeps its rectangle.
+    m_model.ShapeDisplay1.Top = drawing::kShapeStartTop;
+    m_model.ShapeDisplay2.Top = drawing::kShapeStartTop;
+    m_model.ShapeDisplay1.Left = drawing::kShapeStartLeft;
+    m_model.ShapeDisplay2.Left = drawing::kShapeStartLeft;
     update();
 
-    // 3. Show the window in front. When the focus is in the main window it passes here now,
-    // within this step: FormActivate has placed the window below the main window before an
-    // entry is read, and a failure later in the run leaves it there. A run started by this
-    // window's own options finds the focus here and leaves the window where it is.
+    // Show the window in front before anything can fail, so that a failed run still shows it.
+    // When the focus is in the main window it passes here now, within this step: FormActivate
+    // has placed the window below the main window before an entry is read, and a failure
+    // later in the run leaves it there. A run started by this window's own options finds the
+    // focus here and leaves the window where it is.
     const bool focusInMainWindow = QApplication::activeWindow() == &m_form1;
     show();
     raise();
@@ -206,15 +204,19 @@ void TForm2::CalcularComparacao() {
         activateWindow();
     }
 
-    // 4.
+    // Hide the sample picture; the last step fits and shows it again, so a picture that fails
+    // to load stays hidden.
     m_model.Image1.Visible = false;
     update();
 
-    // 5.
+    // Both ratio choices are read here, before either display is computed; each option of the
+    // drawing window is read later, by the step that uses it.
     const double ratio1 = engine::DisplayRatio(m_form1.RgpRatioDisplay1->ItemIndex());
     const double ratio2 = engine::DisplayRatio(m_form1.RgpRatioDisplay2->ItemIndex());
 
-    // 6. Display 1's "Diagonal" line comes before its diagonal is squared.
+    // Display 1: its "Diagonal" line is written as soon as the entry is converted, before the
+    // diagonal is squared, so a square beyond the double range fails after that line. Then
+    // its height is searched, its rectangle sized and its other lines written.
     const double diagonal1 =
         engine::DiagonalFromEntry(EntryText(*m_form1.EditDiagonalDisplay1), separator);
     AppendReport(engine::DiagonalLine(1, diagonal1, separator));
@@ -222,10 +224,11 @@ void TForm2::CalcularComparacao() {
         engine::SearchFigures(diagonal1, engine::SquaredDiagonal(diagonal1), ratio1);
     SizeDisplay(m_model.ShapeDisplay1, 1, display1, separator);
 
-    // 7.
+    // The separator line between the two displays' lines.
     AppendReport(engine::SeparatorLine());
 
-    // 8. Display 2's diagonal is squared before its "Diagonal" line.
+    // Display 2 the same way, except that its diagonal is squared before its "Diagonal" line
+    // is written: a square beyond the double range fails with display 2's line missing.
     const double diagonal2 =
         engine::DiagonalFromEntry(EntryText(*m_form1.EditDiagonalDisplay2), separator);
     const double squared2 = engine::SquaredDiagonal(diagonal2);
@@ -233,18 +236,12 @@ void TForm2::CalcularComparacao() {
     const engine::TMedidasDisplay display2 = engine::SearchFigures(diagonal2, squared2, ratio2);
     SizeDisplay(m_model.ShapeDisplay2, 2, display2, separator);
 
-    // 9.
-    if (m_model.ShapeDisplay2.Height < m_model.ShapeDisplay1.Height) {
-        AlinharDisplay2();
-    } else {
-        AlinharDisplay1();
-    }
+    // Lay out the drawing from both rectangles' new sizes: LayOutDrawing takes this window's
+    // layout steps, defined below, in the run's order.
+    drawing::LayOutDrawing(m_model, display1.Area, display2.Area, separator, *this);
 
-    // 10. - 14.
-    AjustarTamanhoForm();
-    AtualizarCoresELegendas(display1.Area, display2.Area, separator);
-    PosicionarInfoDisplays();
-    CentralizarTelaMenor();
+    // Load and fit the sample picture last, into the highlighted display where the layout
+    // left it; a picture that cannot be loaded fails the run with everything else done.
     ExibirImagem();
 }
 
@@ -282,19 +279,21 @@ void TForm2::AjustarTamanhoForm() {
 void TForm2::AtualizarCoresELegendas(std::int64_t area1, std::int64_t area2,
                                      char decimalSeparator) {
     drawing::AtualizarCoresELegendas(m_model, area1, area2, decimalSeparator);
+    // Measured now, between writing the captions and placing them: display 2's caption is
+    // placed by its height.
     MeasureCaptions();
-    ShowElements();
+    ShowCaptions();
 }
 
 void TForm2::PosicionarInfoDisplays() {
     drawing::PosicionarInfoDisplays(m_model);
-    ShowElements();
+    ShowCaptions();
 }
 
 void TForm2::CentralizarTelaMenor() {
     m_model.ChkCentralizar = ChkCentralizar->isChecked();
     drawing::CentralizarTelaMenor(m_model);
-    ShowElements();
+    ShowCaptions();
 }
 
 void TForm2::ExibirImagem() {
@@ -318,7 +317,7 @@ void TForm2::MeasureCaptions() {
     }
 }
 
-void TForm2::ShowElements() {
+void TForm2::ShowCaptions() {
     lblInfoDisplay1->setText(QString::fromStdString(m_model.lblInfoDisplay1.Caption));
     lblInfoDisplay1->setGeometry(ToRect(m_model.lblInfoDisplay1));
     lblInfoDisplay2->setText(QString::fromStdString(m_model.lblInfoDisplay2.Caption));

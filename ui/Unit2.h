@@ -10,6 +10,7 @@
 
 #include "drawing/drawing_model.h"
 #include "drawing/sample_picture.h"
+#include "drawing/scale_layout.h"
 
 class QCheckBox;
 class QLabel;
@@ -31,7 +32,7 @@ class TRadioGroup;
 // The rectangles, the captions' geometry and the picture box live in Model(); the window
 // paints Image1 and the two outlines from it, and the captions and Label5 are opaque labels
 // above them, with the check box and the option groups above all.
-class TForm2 : public QWidget {
+class TForm2 : public QWidget, private drawing::TLayoutSteps {
     Q_OBJECT
 
 public:
@@ -65,22 +66,25 @@ private:
     void rgpDestacarDisplayClick();
     void rgpAspectoImagemClick();
 
-    // The run's steps on the drawing elements.
+    // The run's steps on the drawing elements. The layout steps are the model's (see
+    // drawing/scale_layout.h), each followed by showing what it changed; the run takes them in
+    // the order drawing::LayOutDrawing gives.
     void SizeDisplay(drawing::TShapeElement& shape, int displayNumber,
                      const engine::TMedidasDisplay& figures, char decimalSeparator);
-    void AlinharDisplay1();
-    void AlinharDisplay2();
-    void AjustarTamanhoForm();
-    void AtualizarCoresELegendas(std::int64_t area1, std::int64_t area2, char decimalSeparator);
-    void PosicionarInfoDisplays();
-    void CentralizarTelaMenor();
+    void AlinharDisplay1() override;
+    void AlinharDisplay2() override;
+    void AjustarTamanhoForm() override;
+    void AtualizarCoresELegendas(std::int64_t area1, std::int64_t area2,
+                                 char decimalSeparator) override;
+    void PosicionarInfoDisplays() override;
+    void CentralizarTelaMenor() override;
     void ExibirImagem();
 
     void AppendReport(const std::string& line);
     // Labels size to their text: measures both captions into the model.
     void MeasureCaptions();
     // Puts the captions' texts and bounds on their labels and repaints.
-    void ShowElements();
+    void ShowCaptions();
     // The model holds the window's outer position and size; Qt sets the client area's.
     void ApplyOuterPosition();
     void ApplyOuterSize();
