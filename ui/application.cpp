@@ -44,16 +44,20 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::LocaleChange) RefreshDecimalSeparator();
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        HandleException(error);
     } catch (...) {
-        ShowErrorMessage(QString::fromLatin1(kUnknownFailure));
+        ShowCurrentException();
     }
     return false;
 }
 
-void TApplication::HandleException(const std::exception& error) {
-    ShowErrorMessage(QString::fromStdString(error.what()));
+void TApplication::ShowCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        ShowErrorMessage(QString::fromStdString(error.what()));
+    } catch (...) {
+        ShowErrorMessage(QString::fromLatin1(kUnknownFailure));
+    }
 }
 
 void TApplication::ShowErrorMessage(const QString& message) {
@@ -79,10 +83,8 @@ void RunHandler(const std::function<void()>& handler) {
     }
     try {
         handler();
-    } catch (const std::exception& error) {
-        app->HandleException(error);
     } catch (...) {
-        app->ShowErrorMessage(QString::fromLatin1(kUnknownFailure));
+        app->ShowCurrentException();
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QString>
-#include <exception>
 #include <functional>
 
 namespace ui {
@@ -48,8 +47,10 @@ public:
     // Returns the presenter it replaces; tests install one that records instead of blocking.
     TErrorPresenter SetErrorPresenter(TErrorPresenter presenter);
 
-    // Shows a failure that left an event handler.
-    void HandleException(const std::exception& error);
+    // Shows the failure being handled, the one place that turns an exception into its
+    // message: a std::exception's what(), "Unknown error" for anything else. Call it only
+    // inside a catch block.
+    void ShowCurrentException();
 
 private:
     void RefreshDecimalSeparator();

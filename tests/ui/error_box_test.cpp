@@ -46,6 +46,7 @@ private slots:
     void TitleFromProgramPath_data();
     void TitleFromProgramPath();
     void HandlerShowsTheMessageAndTheLoopGoesOn();
+    void HandlersFailuresReachTheBoxWhateverTheirType();
     void BoxIsCriticalWithOneOkButton();
     void CtrlCCopiesTheBox();
     void PictureErrorsWaitForThePaintToEnd();
@@ -123,6 +124,16 @@ void ErrorBoxTest::HandlerShowsTheMessageAndTheLoopGoesOn() {
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     QTRY_COMPARE(errors.messages.size(), 2);
     QCOMPARE(receiver.handled, 2);
+}
+
+// A handler's failure is stopped right outside it; what is not a std::exception carries no
+// message of its own.
+void ErrorBoxTest::HandlersFailuresReachTheBoxWhateverTheirType() {
+    ui_test::TErrorRecorder errors;
+    ui::RunHandler([] { throw std::runtime_error("Cannot open file /p/a.jpg"); });
+    ui::RunHandler([] { throw 42; });
+    ui::RunHandler([] {});
+    QCOMPARE(errors.messages, (QStringList{"Cannot open file /p/a.jpg.", "Unknown error."}));
 }
 
 void ErrorBoxTest::BoxIsCriticalWithOneOkButton() {
