@@ -440,7 +440,10 @@ TEST_F(SettingsLookupTest, XdgConfigHomeReplacesTheHomeFolder) {
     m_folders.XdgConfigHome = (m_dir / "cfg").string();
     EXPECT_EQ(Found(), system1);
     fs::create_directories(m_dir / "cfg/orvalen");
-    EXPECT_EQ(Found(), Write("cfg/orvalen/orvalen.INI", ""));
+    // Written before Found() looks: the two arguments of one call may be evaluated in either
+    // order, and clang takes Found() first.
+    const std::string userFile = Write("cfg/orvalen/orvalen.INI", "");
+    EXPECT_EQ(Found(), userFile);
 }
 
 // The program reads the process's own variables.
