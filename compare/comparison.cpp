@@ -9,22 +9,22 @@
 
 namespace compare {
 
-TComparedDisplay ComputeDisplay(const TDisplaySpec& spec, const TSettings& settings) {
+TComparedDisplay ComputeDisplay(const TDisplayArgument& argument, const TSettings& settings) {
     TComparedDisplay d;
-    d.Spec = spec;
+    d.Argument = argument;
     const double diagonal = engine::DiagonalFromValue(
-        spec.Value, engine::MillimetresPerUnit(spec.Unit, settings.MillimetresPerInch));
+        argument.Value, engine::MillimetresPerUnit(argument.Unit, settings.MillimetresPerInch));
     const double squared = engine::SquaredDiagonal(diagonal);
     try {
-        d.Figures = engine::SearchFigures(diagonal, squared, spec.Ratio);
+        d.Figures = engine::SearchFigures(diagonal, squared, argument.Ratio);
     } catch (const engine::DiagonalTooLarge&) {
-        throw engine::DiagonalTooLargeInUnit(spec.Unit, settings.MillimetresPerInch);
+        throw engine::DiagonalTooLargeInUnit(argument.Unit, settings.MillimetresPerInch);
     }
     d.SideBySideDiagonal = engine::SideBySideDiagonal(d.Figures);
     d.TileDiagonal = engine::TileDiagonal(d.Figures);
-    if (spec.Resolution && diagonal > 0) {
-        const long double w = spec.Resolution->Width;
-        const long double h = spec.Resolution->Height;
+    if (argument.Resolution && diagonal > 0) {
+        const long double w = argument.Resolution->Width;
+        const long double h = argument.Resolution->Height;
         const long double pixelDiagonal = std::sqrt(w * w + h * h);
         d.PixelsPerMillimetre = pixelDiagonal / diagonal;
         d.PixelsPerInch = pixelDiagonal * settings.MillimetresPerInch / diagonal;

@@ -23,7 +23,7 @@ struct TSettings {
 
 // One display's figures, as the window computes them, and how it compares with the largest.
 struct TComparedDisplay {
-    TDisplaySpec Spec;
+    TDisplayArgument Argument;
     engine::TMedidasDisplay Figures;
     double SideBySideDiagonal = 0;  // mm
     double TileDiagonal = 0;        // mm
@@ -46,7 +46,7 @@ struct TComparison {
 // The figures of one display, in the window's order: the diagonal in millimetres, its square,
 // the height search. Throws the window's errors (engine::Error); beyond 2^31 mm the limit is
 // given in the display's own unit and inch.
-TComparedDisplay ComputeDisplay(const TDisplaySpec& spec, const TSettings& settings);
+TComparedDisplay ComputeDisplay(const TDisplayArgument& argument, const TSettings& settings);
 
 // Reads and computes 1 to kMostDisplays displays and compares each with the largest. Throws
 // engine::Error (InputError for the count) at the first display that fails.

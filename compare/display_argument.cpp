@@ -161,31 +161,31 @@ TResolution ParseResolution(const std::string& argument, std::string_view text, 
     return {width, height};
 }
 
-void ParseRatio(TDisplaySpec& spec, std::string_view text, char separator) {
-    if (text.empty()) BadRatio(spec.Text, "the ratio is missing after the @");
-    spec.RatioText = std::string(text);
+void ParseRatio(TDisplayArgument& display, std::string_view text, char separator) {
+    if (text.empty()) BadRatio(display.Text, "the ratio is missing after the @");
+    display.RatioText = std::string(text);
     const std::size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
-        const double width = RatioNumber(spec.Text, text.substr(0, colon), separator);
-        const double height = RatioNumber(spec.Text, text.substr(colon + 1), separator);
-        spec.Ratio = CheckedRatio(spec.Text, RatioOfSides(spec.Text, width, height));
+        const double width = RatioNumber(display.Text, text.substr(0, colon), separator);
+        const double height = RatioNumber(display.Text, text.substr(colon + 1), separator);
+        display.Ratio = CheckedRatio(display.Text, RatioOfSides(display.Text, width, height));
         return;
     }
     const std::size_t cross = text.find_first_of("xX");
     if (cross != std::string_view::npos) {
-        const TResolution resolution = ParseResolution(spec.Text, text, cross);
-        spec.Ratio = CheckedRatio(spec.Text, static_cast<double>(resolution.Width) /
-                                                 static_cast<double>(resolution.Height));
-        spec.Resolution = resolution;
+        const TResolution resolution = ParseResolution(display.Text, text, cross);
+        display.Ratio = CheckedRatio(display.Text, static_cast<double>(resolution.Width) /
+                                                       static_cast<double>(resolution.Height));
+        display.Resolution = resolution;
         return;
     }
-    spec.Ratio = CheckedRatio(spec.Text, RatioNumber(spec.Text, text, separator));
+    display.Ratio = CheckedRatio(display.Text, RatioNumber(display.Text, text, separator));
 }
 
 // Splits DIAGONAL[UNIT]: a text the window converts as it stands is inches ("1E" included);
 // otherwise a known unit is taken off the end; otherwise trailing letters after a number are
 // an unknown unit; anything else is a number the window would refuse.
-void ParseDiagonal(TDisplaySpec& spec, const std::string& text, char separator) {
+void ParseDiagonal(TDisplayArgument& display, const std::string& text, char separator) {
     std::string number = text;
     if (!Converts(text, separator)) {
         bool known = false;
@@ -195,7 +195,7 @@ void ParseDiagonal(TDisplaySpec& spec, const std::string& text, char separator) 
                 EqualsIgnoringCase(std::string_view(text).substr(text.size() - suffix.size()),
                                    suffix)) {
                 number = text.substr(0, text.size() - suffix.size());
-                spec.Unit = unit.Unit;
+                display.Unit = unit.Unit;
                 known = true;
                 break;
             }
@@ -205,27 +205,27 @@ void ParseDiagonal(TDisplaySpec& spec, const std::string& text, char separator) 
             while (letters > 0 && IsAsciiLetter(text[letters - 1])) --letters;
             if (letters < text.size() &&
                 Converts(std::string_view(text).substr(0, letters), separator)) {
-                throw InputError("Invalid unit in '" + Shown(spec.Text) + "': '" +
+                throw InputError("Invalid unit in '" + Shown(display.Text) + "': '" +
                                  Shown(text.substr(letters)) + "' is not in, cm or mm");
             }
         }
     }
-    if (!engine::TextToFloat(number, separator, spec.Value)) {
+    if (!engine::TextToFloat(number, separator, display.Value)) {
         throw engine::ConversionError(Shown(number));
     }
 }
 
 }  // namespace
 
-TDisplaySpec ParseDisplay(const std::string& text, char decimalSeparator) {
-    TDisplaySpec spec;
-    spec.Text = text;
+TDisplayArgument ParseDisplay(const std::string& text, char decimalSeparator) {
+    TDisplayArgument display;
+    display.Text = text;
     const std::size_t at = text.find('@');
-    ParseDiagonal(spec, text.substr(0, at), decimalSeparator);
+    ParseDiagonal(display, text.substr(0, at), decimalSeparator);
     if (at != std::string::npos) {
-        ParseRatio(spec, std::string_view(text).substr(at + 1), decimalSeparator);
+        ParseRatio(display, std::string_view(text).substr(at + 1), decimalSeparator);
     }
-    return spec;
+    return display;
 }
 
 std::string Shown(std::string_view text) {

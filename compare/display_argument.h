@@ -31,7 +31,7 @@ struct TResolution {
 };
 
 // One DISPLAY argument, DIAGONAL[UNIT][@RATIO], read but not yet computed.
-struct TDisplaySpec {
+struct TDisplayArgument {
     std::string Text;       // the argument as given
     long double Value = 0;  // the diagonal in Unit, converted as the window converts
     engine::LengthUnit Unit = engine::LengthUnit::Inch;
@@ -51,7 +51,7 @@ struct TDisplaySpec {
 //   "29@4:3" -> 29 in, 1.3333333333333333;  "140cm@16:9" -> 140 cm;
 //   "27@2560x1440" -> 27 in, 1.7777777777777777, 2560 x 1440 pixels;
 //   "55ft" -> InputError (unit), "x@4:3" -> ConversionError ("'x' is not ...").
-TDisplaySpec ParseDisplay(const std::string& text, char decimalSeparator);
+TDisplayArgument ParseDisplay(const std::string& text, char decimalSeparator);
 
 // The text as a message shows it: control characters written as \n, \t or \xNN so that every
 // message stays on one line, and anything beyond kLongestShownText bytes cut to "...".

@@ -107,8 +107,9 @@ std::vector<std::string> TextLines(const TComparison& c, char separator) {
     lines.push_back("Maior: Display" + std::to_string(c.Largest + 1));
     for (std::size_t i = 0; i < c.Displays.size(); ++i) {
         const TComparedDisplay& d = c.Displays[i];
-        lines.push_back(Labelled("Proporção", i) + engine::GeneralForm(d.Spec.Ratio, separator) +
-                        " (" + d.Spec.RatioText + ")");
+        lines.push_back(Labelled("Proporção", i) +
+                        engine::GeneralForm(d.Argument.Ratio, separator) + " (" +
+                        d.Argument.RatioText + ")");
         const std::string area = Labelled("Área", i) + std::to_string(d.Figures.Area) + " mm2";
         lines.push_back(area + PercentOfLargest(d, separator));
         lines.push_back(Labelled("Diferença de largura", i) +
@@ -116,10 +117,10 @@ std::vector<std::string> TextLines(const TComparison& c, char separator) {
         lines.push_back(Labelled("Diferença de altura", i) +
                         engine::GeneralForm(d.HeightDifference, separator) + " mm");
         if (d.PixelsPerInch) {
-            lines.push_back(Labelled("Densidade", i) +
-                            engine::TwoDecimalForm(*d.PixelsPerInch, separator) +
-                            " pixels por polegada (" + std::to_string(d.Spec.Resolution->Width) +
-                            "x" + std::to_string(d.Spec.Resolution->Height) + ")");
+            lines.push_back(
+                Labelled("Densidade", i) + engine::TwoDecimalForm(*d.PixelsPerInch, separator) +
+                " pixels por polegada (" + std::to_string(d.Argument.Resolution->Width) + "x" +
+                std::to_string(d.Argument.Resolution->Height) + ")");
         }
     }
     if (c.MillimetresPerInch != engine::kMillimetresPerInch) {
@@ -160,11 +161,11 @@ nlohmann::ordered_json ToJson(const TComparison& c) {
         const engine::TMedidasDisplay& m = d.Figures;
         nlohmann::ordered_json j;
         j["number"] = i + 1;
-        j["input"] = d.Spec.Text;
-        j["unit"] = UnitSymbol(d.Spec.Unit);
+        j["input"] = d.Argument.Text;
+        j["unit"] = UnitSymbol(d.Argument.Unit);
         j["diagonal_mm"] = m.Diagonal;
-        j["ratio"] = d.Spec.Ratio;
-        j["ratio_text"] = d.Spec.RatioText;
+        j["ratio"] = d.Argument.Ratio;
+        j["ratio_text"] = d.Argument.RatioText;
         j["found"] = m.Found;
         j["width_mm"] = m.Width;
         j["height_mm"] = m.Height;
@@ -177,10 +178,10 @@ nlohmann::ordered_json ToJson(const TComparison& c) {
         j["area_percent_of_largest"] = JsonNumber(d.AreaPercentOfLargest);
         j["width_difference_mm"] = JsonNumber(d.WidthDifference);
         j["height_difference_mm"] = JsonNumber(d.HeightDifference);
-        if (d.Spec.Resolution) {
+        if (d.Argument.Resolution) {
             j["resolution"] = {
-                {"width_px", d.Spec.Resolution->Width},
-                {"height_px", d.Spec.Resolution->Height},
+                {"width_px", d.Argument.Resolution->Width},
+                {"height_px", d.Argument.Resolution->Height},
                 {"pixels_per_inch", JsonNumber(d.PixelsPerInch)},
                 {"pixels_per_millimetre", JsonNumber(d.PixelsPerMillimetre)},
             };
@@ -213,10 +214,10 @@ std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine
         const engine::TMedidasDisplay& m = d.Figures;
         const std::vector<std::string> fields = {
             std::to_string(i + 1),
-            CsvField(d.Spec.Text),
-            UnitSymbol(d.Spec.Unit),
+            CsvField(d.Argument.Text),
+            UnitSymbol(d.Argument.Unit),
             ShortestNumber(m.Diagonal),
-            ShortestNumber(d.Spec.Ratio),
+            ShortestNumber(d.Argument.Ratio),
             m.Found ? "true" : "false",
             ShortestNumber(m.Width),
             ShortestNumber(m.Height),
@@ -226,8 +227,8 @@ std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine
             CsvNumber(d.AreaPercentOfLargest),
             CsvNumber(d.WidthDifference),
             CsvNumber(d.HeightDifference),
-            d.Spec.Resolution ? std::to_string(d.Spec.Resolution->Width) : "",
-            d.Spec.Resolution ? std::to_string(d.Spec.Resolution->Height) : "",
+            d.Argument.Resolution ? std::to_string(d.Argument.Resolution->Width) : "",
+            d.Argument.Resolution ? std::to_string(d.Argument.Resolution->Height) : "",
             CsvNumber(d.PixelsPerInch),
             ShortestNumber(static_cast<double>(c.MillimetresPerInch)),
         };

@@ -32,7 +32,8 @@ void CheckLine(const std::string& line, const compare::TSettings& settings) {
     }
     for (const compare::TComparedDisplay& d : c.Displays) {
         const engine::TMedidasDisplay& m = d.Figures;
-        Check(d.Spec.Ratio >= engine::kSmallestRatio && d.Spec.Ratio <= engine::kLargestRatio);
+        Check(d.Argument.Ratio >= engine::kSmallestRatio &&
+              d.Argument.Ratio <= engine::kLargestRatio);
         const double squared = engine::SquaredDiagonal(m.Diagonal);
         if (m.Found) {
             Check(engine::HeightQualifies(m.Height, m.Ratio, squared));
