@@ -23,11 +23,11 @@ TComparedDisplay ComputeDisplay(const TDisplayArgument& argument, const TSetting
     d.SideBySideDiagonal = engine::SideBySideDiagonal(d.Figures);
     d.TileDiagonal = engine::TileDiagonal(d.Figures);
     if (argument.Resolution && diagonal > 0) {
-        const long double w = argument.Resolution->Width;
-        const long double h = argument.Resolution->Height;
-        const long double pixelDiagonal = std::sqrt(w * w + h * h);
-        d.PixelsPerMillimetre = pixelDiagonal / diagonal;
-        d.PixelsPerInch = pixelDiagonal * settings.MillimetresPerInch / diagonal;
+        const engine::TExtended w = argument.Resolution->Width;
+        const engine::TExtended h = argument.Resolution->Height;
+        const engine::TExtended pixelDiagonal = engine::Sqrt(w * w + h * h);
+        d.PixelsPerMillimetre = pixelDiagonal / engine::TExtended(diagonal);
+        d.PixelsPerInch = pixelDiagonal * settings.MillimetresPerInch / engine::TExtended(diagonal);
     }
     return d;
 }
@@ -55,11 +55,13 @@ TComparison Compare(const std::vector<std::string>& displays, const TSettings& s
         TComparedDisplay& d = c.Displays[i];
         if (i != c.Largest && d.Figures.Area == largest.Figures.Area) c.LargestIsAlone = false;
         if (largest.Figures.Area > 0) {
-            d.AreaPercentOfLargest = 100.0L * static_cast<long double>(d.Figures.Area) /
-                                     static_cast<long double>(largest.Figures.Area);
+            d.AreaPercentOfLargest = engine::TExtended(100) * engine::TExtended(d.Figures.Area) /
+                                     engine::TExtended(largest.Figures.Area);
         }
-        d.WidthDifference = static_cast<long double>(d.Figures.Width) - largest.Figures.Width;
-        d.HeightDifference = static_cast<long double>(d.Figures.Height) - largest.Figures.Height;
+        d.WidthDifference =
+            engine::TExtended(d.Figures.Width) - engine::TExtended(largest.Figures.Width);
+        d.HeightDifference =
+            engine::TExtended(d.Figures.Height) - engine::TExtended(largest.Figures.Height);
     }
     return c;
 }

@@ -18,7 +18,7 @@ inline constexpr std::size_t kMostDisplays = 64;
 struct TSettings {
     char DecimalSeparator = '.';
     // The program's inch of 25 mm unless the run asks for the international one.
-    long double MillimetresPerInch = engine::kMillimetresPerInch;
+    engine::TExtended MillimetresPerInch = engine::kMillimetresPerInch;
 };
 
 // One display's figures, as the window computes them, and how it compares with the largest.
@@ -28,19 +28,19 @@ struct TComparedDisplay {
     double SideBySideDiagonal = 0;  // mm
     double TileDiagonal = 0;        // mm
     // 100 x Area / the largest Area; none when no display has an area.
-    std::optional<long double> AreaPercentOfLargest;
-    long double WidthDifference = 0;   // Width - the largest display's Width, mm
-    long double HeightDifference = 0;  // Height - the largest display's Height, mm
+    std::optional<engine::TExtended> AreaPercentOfLargest;
+    engine::TExtended WidthDifference = 0;   // Width - the largest display's Width, mm
+    engine::TExtended HeightDifference = 0;  // Height - the largest display's Height, mm
     // Only with a resolution and a positive diagonal: the pixel diagonal over the diagonal.
-    std::optional<long double> PixelsPerInch;
-    std::optional<long double> PixelsPerMillimetre;
+    std::optional<engine::TExtended> PixelsPerInch;
+    std::optional<engine::TExtended> PixelsPerMillimetre;
 };
 
 struct TComparison {
     std::vector<TComparedDisplay> Displays;
     std::size_t Largest = 0;      // index of the first display with the largest area
     bool LargestIsAlone = false;  // no other display has the same area (outlined red)
-    long double MillimetresPerInch = engine::kMillimetresPerInch;
+    engine::TExtended MillimetresPerInch = engine::kMillimetresPerInch;
 };
 
 // The figures of one display, in the window's order: the diagonal in millimetres, its square,

@@ -35,7 +35,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool Converts(std::string_view text, char separator) {
-    long double ignored = 0;
+    engine::TExtended ignored = 0;
     return engine::TextToFloat(text, separator, ignored);
 }
 
@@ -83,7 +83,7 @@ double RatioNumber(const std::string& argument, std::string_view text, char sepa
         BadRatio(argument, "expected W:H, a decimal or a resolution WxH");
     }
     const bool negative = text[0] == '-';
-    long double extended = 0;
+    engine::TExtended extended = 0;
     if (!engine::TextToFloat(text, separator, extended)) return negative ? -HUGE_VAL : HUGE_VAL;
     if (extended == 0) return negative ? -0.0 : 0.0;
 
@@ -106,7 +106,7 @@ double RatioNumber(const std::string& argument, std::string_view text, char sepa
         std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Beyond the double range one way or the other: the extended value tells which.
-        const bool large = std::fabs(extended) > 1;
+        const bool large = engine::Abs(extended) > 1;
         value = large ? HUGE_VAL : 0.0;
         if (negative) value = -value;
     } else if (result.ec != std::errc()) {

@@ -32,8 +32,8 @@ struct TResolution {
 
 // One DISPLAY argument, DIAGONAL[UNIT][@RATIO], read but not yet computed.
 struct TDisplayArgument {
-    std::string Text;       // the argument as given
-    long double Value = 0;  // the diagonal in Unit, converted as the window converts
+    std::string Text;             // the argument as given
+    engine::TExtended Value = 0;  // the diagonal in Unit, converted as the window converts
     engine::LengthUnit Unit = engine::LengthUnit::Inch;
     double Ratio = engine::kRatio16x9;  // width / height, a double as the window holds it
     std::string RatioText = "16:9";     // as given after "@", "16:9" when none was

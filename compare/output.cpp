@@ -30,20 +30,20 @@ const char* UnitSymbol(engine::LengthUnit unit) {
 }
 
 // JSON and CSV write what is not a number as null or an empty field.
-std::optional<double> Finite(long double value) {
+std::optional<double> Finite(engine::TExtended value) {
     const auto held = static_cast<double>(value);
     if (!std::isfinite(held)) return std::nullopt;
     return held;
 }
 
-nlohmann::ordered_json JsonNumber(std::optional<long double> value) {
+nlohmann::ordered_json JsonNumber(std::optional<engine::TExtended> value) {
     if (!value) return nullptr;
     const auto finite = Finite(*value);
     if (!finite) return nullptr;
     return *finite;
 }
 
-std::string CsvNumber(std::optional<long double> value) {
+std::string CsvNumber(std::optional<engine::TExtended> value) {
     if (!value) return {};
     const auto finite = Finite(*value);
     return finite ? ShortestNumber(*finite) : std::string();
@@ -56,7 +56,7 @@ std::string PercentOfLargest(const TComparedDisplay& d, char separator) {
 }
 
 // Said whenever the inch is not the program's 25 mm.
-std::string InchNote(long double millimetresPerInch, char separator) {
+std::string InchNote(engine::TExtended millimetresPerInch, char separator) {
     return "Polegada de " + engine::GeneralForm(millimetresPerInch, separator) + " mm";
 }
 
@@ -70,7 +70,7 @@ std::string CsvField(const std::string& text) {
     return quoted + '"';
 }
 
-std::optional<long double> WhenFound(const TComparedDisplay& d, long double value) {
+std::optional<engine::TExtended> WhenFound(const TComparedDisplay& d, engine::TExtended value) {
     if (!d.Figures.Found) return std::nullopt;
     return value;
 }

@@ -12,6 +12,7 @@
 #include "drawing/picture_file.h"
 #include "engine/arithmetic.h"
 #include "engine/display_geometry.h"
+#include "engine/extended.h"
 
 namespace drawing {
 namespace {
@@ -57,7 +58,8 @@ const std::string& SamplePicturePath(const TSamplePictureState& state, int aspec
 
 std::int64_t TruncatedProduct(std::int32_t length, double ratio) {
     if (!RatioIsExact(ratio)) {
-        return static_cast<std::int64_t>(std::trunc(static_cast<long double>(length) * ratio));
+        return static_cast<std::int64_t>(
+            engine::Trunc(engine::TExtended(length) * engine::TExtended(ratio)));
     }
     const engine::TSplitDouble split = engine::SplitDouble(ratio);  // exponent in -62 .. -42
     return ShiftRightTowardZero(static_cast<TInt128>(length) * split.Significand, -split.Exponent);
@@ -65,7 +67,8 @@ std::int64_t TruncatedProduct(std::int32_t length, double ratio) {
 
 std::int64_t TruncatedQuotient(std::int32_t length, double ratio) {
     if (!RatioIsExact(ratio)) {
-        return static_cast<std::int64_t>(std::trunc(static_cast<long double>(length) / ratio));
+        return static_cast<std::int64_t>(
+            engine::Trunc(engine::TExtended(length) / engine::TExtended(ratio)));
     }
     const engine::TSplitDouble split = engine::SplitDouble(ratio);
     // length / (significand x 2^exponent) = length x 2^-exponent / significand.

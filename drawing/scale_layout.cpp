@@ -29,8 +29,8 @@ void CentreInside(TBounds& inner, const TBounds& outer) {
 }
 
 std::string AreaCaption(const char* prefix, std::int64_t area, char decimalSeparator) {
-    // A 64-bit area converts to long double exactly (64-bit significand).
-    return prefix + engine::GeneralForm(static_cast<long double>(area), decimalSeparator) + " mm2";
+    // A 64-bit area converts to the extended type exactly (64-bit significand).
+    return prefix + engine::GeneralForm(engine::TExtended(area), decimalSeparator) + " mm2";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ std::string Numbered(const char* prefix, int displayNumber) {
 // "<mm> mm (<inches>")", the inches formed in extended precision and never rounded to double.
 std::string MillimetresAndInches(double millimetres, char separator) {
     return TwoDecimalForm(millimetres, separator) + " mm (" +
-           TwoDecimalForm(millimetres / kMillimetresPerInch, separator) + "\")";
+           TwoDecimalForm(TExtended(millimetres) / kMillimetresPerInch, separator) + "\")";
 }
 
 }  // namespace

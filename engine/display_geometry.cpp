@@ -8,6 +8,7 @@
 
 #include "engine/arithmetic.h"
 #include "engine/errors.h"
+#include "engine/extended.h"
 #include "engine/text_to_float.h"
 
 namespace engine {
@@ -15,9 +16,9 @@ namespace {
 
 // A root of a sum held as a double: the sum rounds to double first, the root is taken in
 // extended precision and rounded to double again.
-double RootOfSum(long double sum) {
+double RootOfSum(TExtended sum) {
     const double held = static_cast<double>(sum);
-    return static_cast<double>(std::sqrt(static_cast<long double>(held)));
+    return static_cast<double>(Sqrt(TExtended(held)));
 }
 
 }  // namespace
@@ -30,27 +31,26 @@ double DisplayRatio(int ratioIndex) {
 }
 
 double DiagonalFromEntry(const std::string& entryText, char decimalSeparator) {
-    const long double value = StrToFloat(entryText, decimalSeparator);
+    const TExtended value = StrToFloat(entryText, decimalSeparator);
     const double diagonal = static_cast<double>(value * kMillimetresPerInch);
     if (!std::isfinite(diagonal)) throw FloatingPointOverflow();
     return diagonal;
 }
 
 double SquaredDiagonal(double diagonal) {
-    const double squared = static_cast<double>(static_cast<long double>(diagonal) *
-                                               static_cast<long double>(diagonal));
+    const double squared = static_cast<double>(TExtended(diagonal) * TExtended(diagonal));
     if (!std::isfinite(squared)) throw FloatingPointOverflow();
     return squared;
 }
 
 double WidthForHeight(double height, double ratio) {
-    return static_cast<double>(static_cast<long double>(height) * static_cast<long double>(ratio));
+    return static_cast<double>(TExtended(height) * TExtended(ratio));
 }
 
 bool HeightQualifies(double height, double ratio, double squaredDiagonal) {
-    const long double h = height;
-    const long double w = WidthForHeight(height, ratio);
-    return h * h + w * w >= static_cast<long double>(squaredDiagonal);
+    const TExtended h = height;
+    const TExtended w = WidthForHeight(height, ratio);
+    return h * h + w * w >= TExtended(squaredDiagonal);
 }
 
 std::int64_t TruncatedArea(double width, double height) {
@@ -87,9 +87,9 @@ TMedidasDisplay SearchFigures(double diagonal, double squaredDiagonal, double ra
     // The linear search probes 1, 2, ..., probes and stops at the first height that qualifies.
     // The test only grows with the height, so start from the real-valued answer and step to
     // the boundary: below it nothing qualifies, from it on everything does.
-    const long double estimate = std::sqrt(static_cast<long double>(squaredDiagonal) /
-                                           (1 + static_cast<long double>(ratio) * ratio));
-    auto height = static_cast<std::int64_t>(std::ceil(estimate));
+    const TExtended estimate =
+        Sqrt(TExtended(squaredDiagonal) / (1 + TExtended(ratio) * TExtended(ratio)));
+    auto height = static_cast<std::int64_t>(Ceil(estimate));
     if (height < 1) height = 1;
     if (height > probes) height = probes;
     while (height > 1 && HeightQualifies(static_cast<double>(height - 1), ratio, squaredDiagonal)) {
@@ -115,14 +115,14 @@ TMedidasDisplay ComputeFigures(const std::string& entryText, int ratioIndex,
 }
 
 double SideBySideDiagonal(const TMedidasDisplay& m) {
-    const long double h = m.Height;
-    const long double w2 = 2 * static_cast<long double>(m.Width);
+    const TExtended h = m.Height;
+    const TExtended w2 = 2 * TExtended(m.Width);
     return RootOfSum(h * h + w2 * w2);
 }
 
 double TileDiagonal(const TMedidasDisplay& m) {
-    const long double h2 = 2 * static_cast<long double>(m.Height);
-    const long double w2 = 2 * static_cast<long double>(m.Width);
+    const TExtended h2 = 2 * TExtended(m.Height);
+    const TExtended w2 = 2 * TExtended(m.Width);
     return RootOfSum(h2 * h2 + w2 * w2);
 }
 

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/extended.h"
+
 namespace engine {
 
 // The program converts with 25 mm per inch, not 25.4, so that diagonals typed in inches come
 // back unchanged when the report converts millimetres to inches again.
-inline constexpr long double kMillimetresPerInch = 25;
+inline constexpr TExtended kMillimetresPerInch = 25;
 
 // The doubles nearest to 4/3 and 16/9 (1.3333333333333333 and 1.7777777777777777).
 inline constexpr double kRatio4x3 = 4.0 / 3.0;

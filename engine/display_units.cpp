@@ -20,7 +20,7 @@ constexpr std::string_view kInchesOpening = " mm (";
 
 }  // namespace
 
-long double MillimetresPerUnit(LengthUnit unit, long double millimetresPerInch) {
+TExtended MillimetresPerUnit(LengthUnit unit, TExtended millimetresPerInch) {
     switch (unit) {
         case LengthUnit::Centimetre:
             return kMillimetresPerCentimetre;
@@ -44,30 +44,29 @@ const char* UnitPluralName(LengthUnit unit) {
     return "inches";
 }
 
-double DiagonalFromValue(long double value, long double millimetresPerUnit) {
+double DiagonalFromValue(TExtended value, TExtended millimetresPerUnit) {
     const double diagonal = static_cast<double>(value * millimetresPerUnit);
     if (!std::isfinite(diagonal)) throw FloatingPointOverflow();
     return diagonal;
 }
 
-long double DiagonalLimitInUnits(long double millimetresPerUnit) {
+TExtended DiagonalLimitInUnits(TExtended millimetresPerUnit) {
     // Start from the real quotient and settle on the boundary the rounded diagonal gives.
-    long double units =
-        std::floor(static_cast<long double>(kDiagonalLimitMillimetres) / millimetresPerUnit);
+    TExtended units = Floor(TExtended(kDiagonalLimitMillimetres) / millimetresPerUnit);
     while (units > 0 && DiagonalFromValue(units, millimetresPerUnit) >= kDiagonalLimitMillimetres) {
-        --units;
+        units -= 1;
     }
-    while (DiagonalFromValue(units + 1, millimetresPerUnit) < kDiagonalLimitMillimetres) ++units;
+    while (DiagonalFromValue(units + 1, millimetresPerUnit) < kDiagonalLimitMillimetres) units += 1;
     return units;
 }
 
-DiagonalTooLargeInUnit::DiagonalTooLargeInUnit(LengthUnit unit, long double millimetresPerInch)
+DiagonalTooLargeInUnit::DiagonalTooLargeInUnit(LengthUnit unit, TExtended millimetresPerInch)
     : Error("Diagonal too large: the limit is " +
             GeneralForm(DiagonalLimitInUnits(MillimetresPerUnit(unit, millimetresPerInch)), '.') +
             " " + UnitPluralName(unit)) {}
 
 std::vector<std::string> FigureLinesForInch(int displayNumber, const TMedidasDisplay& m,
-                                            char decimalSeparator, long double millimetresPerInch) {
+                                            char decimalSeparator, TExtended millimetresPerInch) {
     std::vector<std::string> lines = FigureLines(displayNumber, m, decimalSeparator);
     if (lines.size() != kFigureLineCount || millimetresPerInch == kMillimetresPerInch) return lines;
     // The side-by-side and tile lines end in " mm (<inches>\")": keep the report's own texts
@@ -76,7 +75,8 @@ std::vector<std::string> FigureLinesForInch(int displayNumber, const TMedidasDis
     for (std::size_t i = 0; i < 2; ++i) {
         std::string& line = lines[kFirstDiagonalLine + i];
         line.erase(line.rfind(kInchesOpening) + kInchesOpening.size());
-        line += TwoDecimalForm(diagonals[i] / millimetresPerInch, decimalSeparator) + "\")";
+        line +=
+            TwoDecimalForm(TExtended(diagonals[i]) / millimetresPerInch, decimalSeparator) + "\")";
     }
     return lines;
 }

@@ -19,9 +19,10 @@ namespace engine {
 enum class LengthUnit { Inch, Centimetre, Millimetre };
 
 // The international inch, for those who ask for it instead of the program's 25 mm.
-inline constexpr long double kInternationalMillimetresPerInch = 25.4L;
+// The extended value nearest to 25.4, the quotient 254 / 10 correctly rounded.
+inline constexpr TExtended kInternationalMillimetresPerInch = TExtended(254) / 10;
 
-inline constexpr long double kMillimetresPerCentimetre = 10;
+inline constexpr TExtended kMillimetresPerCentimetre = 10;
 
 // Ratios outside 1:100 .. 100:1 are refused: beyond them a display is a line, not a panel.
 // 1:100 is the double nearest to 0.01, as 1.0 / 100 gives it.
@@ -29,29 +30,29 @@ inline constexpr double kSmallestRatio = 1.0 / 100;
 inline constexpr double kLargestRatio = 100;
 
 // Millimetres per unit; the inch is the one the run chose (25 or 25.4).
-long double MillimetresPerUnit(LengthUnit unit, long double millimetresPerInch);
+TExtended MillimetresPerUnit(LengthUnit unit, TExtended millimetresPerInch);
 
 // "inches", "centimetres", "millimetres": the unit's name in the limit message.
 const char* UnitPluralName(LengthUnit unit);
 
 // The diagonal in millimetres: value x millimetresPerUnit in extended precision, rounded once
 // to double. Throws FloatingPointOverflow when the diagonal is beyond the double range.
-double DiagonalFromValue(long double value, long double millimetresPerUnit);
+double DiagonalFromValue(TExtended value, TExtended millimetresPerUnit);
 
 // The largest whole number of units whose diagonal stays below 2^31 mm (the limit the height
 // search enforces): 85899345 for the inch of 25 mm, 84546600 for 25.4, 214748364 for the
 // centimetre, 2147483647 for the millimetre.
-long double DiagonalLimitInUnits(long double millimetresPerUnit);
+TExtended DiagonalLimitInUnits(TExtended millimetresPerUnit);
 
 // "Diagonal too large: the limit is <n> <unit name>"; for the inch of 25 mm exactly the
 // message of DiagonalTooLarge.
 class DiagonalTooLargeInUnit : public Error {
 public:
-    DiagonalTooLargeInUnit(LengthUnit unit, long double millimetresPerInch);
+    DiagonalTooLargeInUnit(LengthUnit unit, TExtended millimetresPerInch);
 };
 
 // FigureLines with the inches of the side-by-side and tile lines formed with the given inch.
 std::vector<std::string> FigureLinesForInch(int displayNumber, const TMedidasDisplay& m,
-                                            char decimalSeparator, long double millimetresPerInch);
+                                            char decimalSeparator, TExtended millimetresPerInch);
 
 }  // namespace engine

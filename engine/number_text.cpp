@@ -4,9 +4,9 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -31,21 +31,174 @@ void StripTrailingZeros(Decimal& d) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-// Correctly rounded to 18 significant digits (the decimal text of a long double is exact).
-Decimal ToDecimal(long double value) {
-    Decimal d;
-    d.negative = std::signbit(value);
-    if (value == 0) return d;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, kDecimalDigits - 1);
-    // "d.ddddddddddddddddde[+-]x"
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') d.digits.push_back(text[i]);
+// The decimal digits of an exact binary value, cut after kDecimalDigits + 1 significant ones:
+// value = 0.digits... x 10^pointPosition, and sticky says whether non-zero digits follow.
+struct LeadingDigits {
+    std::string digits;
+    int pointPosition = 0;
+    bool sticky = false;
+};
+
+constexpr std::size_t kLeadingDigitCount = kDecimalDigits + 1;
+
+// Appends the decimal digits of n, the first non-zero one first.
+void AppendWholeDigits(std::uint64_t n, std::string& out) {
+    char buffer[20];
+    int length = 0;
+    do {
+        buffer[length++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (length > 0) out.push_back(buffer[--length]);
+}
+
+// Cuts a digit string that may be longer than the digits kept, remembering what it dropped.
+void KeepLeading(LeadingDigits& d) {
+    if (d.digits.size() <= kLeadingDigitCount) return;
+    for (std::size_t i = kLeadingDigitCount; i < d.digits.size() && !d.sticky; ++i) {
+        d.sticky = d.digits[i] != '0';
     }
-    d.pointPosition = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+    d.digits.resize(kLeadingDigitCount);
+}
+
+// significand x 2^exponent for exponents from -124 to -1: the whole part fits 64 bits and the
+// fraction, multiplied by ten for each digit, stays below 2^128.
+LeadingDigits DigitsOfFraction(std::uint64_t significand, int exponent) {
+    using TUint128 = TSoftExtended::TUint128;
+    const int fractionBits = -exponent;
+    LeadingDigits d;
+    const std::uint64_t whole = fractionBits >= 64 ? 0 : significand >> fractionBits;
+    TUint128 fraction =
+        fractionBits >= 64 ? significand : significand & ((std::uint64_t{1} << fractionBits) - 1);
+    const TUint128 mask = (TUint128{1} << fractionBits) - 1;
+    if (whole != 0) {
+        AppendWholeDigits(whole, d.digits);
+        d.pointPosition = static_cast<int>(d.digits.size());
+        KeepLeading(d);
+        if (d.digits.size() == kLeadingDigitCount) {
+            d.sticky = d.sticky || fraction != 0;
+            return d;
+        }
+    }
+    while (fraction != 0 && d.digits.size() < kLeadingDigitCount) {
+        fraction *= 10;
+        const auto digit = static_cast<char>('0' + static_cast<int>(fraction >> fractionBits));
+        fraction &= mask;
+        if (d.digits.empty() && digit == '0') {
+            --d.pointPosition;  // a leading zero of a value below 1
+        } else {
+            d.digits.push_back(digit);
+        }
+    }
+    d.sticky = fraction != 0;
+    return d;
+}
+
+// A whole number in base 10^9, the lowest limb first, for the values the 128-bit arithmetic
+// cannot hold: significand x 2^exponent with a large exponent, or significand x 5^-exponent
+// for a very small one.
+class BigDecimal {
+public:
+    explicit BigDecimal(std::uint64_t n) {
+        do {
+            m_limbs.push_back(static_cast<std::uint32_t>(n % kBase));
+            n /= kBase;
+        } while (n != 0);
+    }
+
+    // Multiplies by factor^count; factor x 10^9 must fit 64 bits.
+    void MultiplyBy(std::uint32_t factor, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::uint64_t carry = 0;
+            for (auto& limb : m_limbs) {
+                const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+                limb = static_cast<std::uint32_t>(product % kBase);
+                carry = product / kBase;
+            }
+            while (carry != 0) {
+                m_limbs.push_back(static_cast<std::uint32_t>(carry % kBase));
+                carry /= kBase;
+            }
+        }
+    }
+
+    std::string Digits() const {
+        std::string text;
+        AppendWholeDigits(m_limbs.back(), text);
+        for (auto limb = m_limbs.rbegin() + 1; limb != m_limbs.rend(); ++limb) {
+            const std::size_t start = text.size();
+            AppendWholeDigits(*limb, text);
+            text.insert(start, kLimbDigits - (text.size() - start), '0');
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint32_t kBase = 1'000'000'000;
+    static constexpr std::size_t kLimbDigits = 9;
+    std::vector<std::uint32_t> m_limbs;
+};
+
+LeadingDigits DigitsOfBigValue(std::uint64_t significand, int exponent) {
+    // 2^29 and 5^13 are the largest powers of 2 and 5 whose product with a limb fits 64 bits.
+    constexpr int kTwoStep = 29;
+    constexpr int kFiveStep = 13;
+    constexpr std::uint32_t kFiveToTheStep = 1'220'703'125;
+    BigDecimal n(significand);
+    if (exponent > 0) {
+        n.MultiplyBy(std::uint32_t{1} << kTwoStep, exponent / kTwoStep);
+        n.MultiplyBy(2, exponent % kTwoStep);
+    } else {
+        n.MultiplyBy(kFiveToTheStep, -exponent / kFiveStep);
+        n.MultiplyBy(5, -exponent % kFiveStep);
+    }
+    LeadingDigits d;
+    d.digits = n.Digits();
+    // significand x 2^exponent = n x 10^exponent for a negative exponent.
+    d.pointPosition = static_cast<int>(d.digits.size()) + (exponent > 0 ? 0 : exponent);
+    KeepLeading(d);
+    return d;
+}
+
+// The value's first digits, read from its exact binary parts.
+LeadingDigits ExactLeadingDigits(const TBinaryParts& parts) {
+    constexpr int kLowestFractionExponent = -124;
+    if (parts.Exponent < 0 && parts.Exponent >= kLowestFractionExponent) {
+        return DigitsOfFraction(parts.Significand, parts.Exponent);
+    }
+    return DigitsOfBigValue(parts.Significand, parts.Exponent);
+}
+
+// Correctly rounded to 18 significant digits, to nearest with ties to even, from the exact
+// value: no step rounds before this one.
+Decimal ToDecimal(TExtended value) {
+    Decimal d;
+    const TBinaryParts parts = BinaryParts(value);
+    d.negative = parts.Negative;
+    if (parts.Significand == 0) return d;
+    LeadingDigits leading = ExactLeadingDigits(parts);
+    d.pointPosition = leading.pointPosition;
+    if (leading.digits.size() == kLeadingDigitCount) {
+        const char dropped = leading.digits.back();
+        leading.digits.pop_back();
+        const bool odd = (leading.digits.back() - '0') % 2 != 0;
+        const bool up = dropped > '5' || (dropped == '5' && (leading.sticky || odd));
+        if (up) {
+            int i = kDecimalDigits - 1;
+            while (i >= 0 && leading.digits[static_cast<std::size_t>(i)] == '9') {
+                leading.digits[static_cast<std::size_t>(i)] = '0';
+                --i;
+            }
+            if (i >= 0) {
+                ++leading.digits[static_cast<std::size_t>(i)];
+            } else {
+                leading.digits.insert(leading.digits.begin(), '1');
+                leading.digits.pop_back();
+                ++d.pointPosition;
+            }
+        }
+    }
+    d.digits = std::move(leading.digits);
     StripTrailingZeros(d);
     return d;
 }
@@ -76,8 +229,8 @@ void RoundTo(Decimal& d, int keep) {
     StripTrailingZeros(d);
 }
 
-std::string NonFinite(long double value) {
-    if (std::isnan(value)) return "NAN";
+std::string NonFinite(TExtended value) {
+    if (IsNaN(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
@@ -122,20 +275,20 @@ std::string GeneralLayout(const Decimal& d, char separator, int precision) {
 
 }  // namespace
 
-std::string GeneralForm(long double value, char decimalSeparator, int precision) {
-    if (!std::isfinite(value)) return NonFinite(value);
+std::string GeneralForm(TExtended value, char decimalSeparator, int precision) {
+    if (!IsFinite(value)) return NonFinite(value);
     Decimal d = ToDecimal(value);
     RoundTo(d, precision);
     if (d.digits.empty()) return "0";
     return GeneralLayout(d, decimalSeparator, precision);
 }
 
-std::string GeneralForm(long double value, char decimalSeparator) {
+std::string GeneralForm(TExtended value, char decimalSeparator) {
     return GeneralForm(value, decimalSeparator, kGeneralPrecision);
 }
 
-std::string TwoDecimalForm(long double value, char decimalSeparator) {
-    if (!std::isfinite(value)) return NonFinite(value);
+std::string TwoDecimalForm(TExtended value, char decimalSeparator) {
+    if (!IsFinite(value)) return NonFinite(value);
     Decimal d = ToDecimal(value);
     // One rounding only: at the second decimal or the eighth significant digit.
     const int keep = std::min(kTwoDecimalPrecision, d.pointPosition + kDecimals);

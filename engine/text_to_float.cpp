@@ -29,9 +29,10 @@ long SaturatingAdd(long a, long b) {
 }
 
 // 10^n for 0 <= n <= kLargestScaleStep, by squaring. Exact up to 10^27 (5^27 < 2^64).
-long double PowerOfTen(int n) {
-    long double result = 1;
-    long double base = 10;
+template <typename TNumber>
+TNumber PowerOfTen(int n) {
+    TNumber result = 1;
+    TNumber base = 10;
     while (n > 0) {
         if (n & 1) result *= base;
         n >>= 1;
@@ -42,26 +43,28 @@ long double PowerOfTen(int n) {
 
 // digits x 10^exponent, one multiplication or division when the power fits the extended
 // range, so that ordinary entries are correctly rounded.
-long double Scale(long double digits, long exponent) {
+template <typename TNumber>
+TNumber Scale(TNumber digits, long exponent) {
     if (digits == 0) return 0;
     while (exponent > kLargestScaleStep) {
-        digits *= PowerOfTen(kLargestScaleStep);
+        digits *= PowerOfTen<TNumber>(kLargestScaleStep);
         exponent -= kLargestScaleStep;
-        if (std::isinf(digits)) return digits;
+        if (IsInf(digits)) return digits;
     }
     while (exponent < -kLargestScaleStep) {
-        digits /= PowerOfTen(kLargestScaleStep);
+        digits /= PowerOfTen<TNumber>(kLargestScaleStep);
         exponent += kLargestScaleStep;
         if (digits == 0) return 0;
     }
-    if (exponent > 0) return digits * PowerOfTen(static_cast<int>(exponent));
-    if (exponent < 0) return digits / PowerOfTen(static_cast<int>(-exponent));
+    if (exponent > 0) return digits * PowerOfTen<TNumber>(static_cast<int>(exponent));
+    if (exponent < 0) return digits / PowerOfTen<TNumber>(static_cast<int>(-exponent));
     return digits;
 }
 
 }  // namespace
 
-bool TextToFloat(std::string_view text, char decimalSeparator, long double& value) {
+template <typename TNumber>
+bool TextToFloatIn(std::string_view text, char decimalSeparator, TNumber& value) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
@@ -76,7 +79,7 @@ bool TextToFloat(std::string_view text, char decimalSeparator, long double& valu
     // which is exact up to 19 digits. Zeros are only counted until a later digit needs them, so
     // that trailing zeros ("1,000...") cannot overflow the accumulation: those of the whole
     // part become part of the scale, those after the separator change nothing.
-    long double digits = 0;
+    TNumber digits = 0;
     long pendingWholeZeros = 0;
     long pendingFractionZeros = 0;
     long scale = 0;  // power of ten to apply to the digits
@@ -122,14 +125,21 @@ bool TextToFloat(std::string_view text, char decimalSeparator, long double& valu
     if (i != n) return false;
 
     // Beyond the extended range the accumulation or the scaling reaches infinity.
-    const long double result = Scale(digits, scale);
-    if (!std::isfinite(result)) return false;
+    const TNumber result = Scale(digits, scale);
+    if (!IsFinite(result)) return false;
     value = negative ? -result : result;
     return true;
 }
 
-long double StrToFloat(const std::string& text, char decimalSeparator) {
-    long double value = 0;
+template bool TextToFloatIn(std::string_view, char, TSoftExtended&);
+template bool TextToFloatIn(std::string_view, char, THardwareExtended&);
+
+bool TextToFloat(std::string_view text, char decimalSeparator, TExtended& value) {
+    return TextToFloatIn(text, decimalSeparator, value);
+}
+
+TExtended StrToFloat(const std::string& text, char decimalSeparator) {
+    TExtended value = 0;
     if (!TextToFloat(text, decimalSeparator, value)) throw ConversionError(text);
     return value;
 }

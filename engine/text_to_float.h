@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/extended.h"
+
 namespace engine {
 
 // Converts an entry's text the way the diagonal entries are read:
@@ -16,9 +18,16 @@ namespace engine {
 // The digits are accumulated as a whole number in extended precision and then scaled once by
 // the power of ten that the separator's position and the exponent give. A result beyond the
 // extended range fails. Returns false on failure and leaves value untouched.
-bool TextToFloat(std::string_view text, char decimalSeparator, long double& value);
+bool TextToFloat(std::string_view text, char decimalSeparator, TExtended& value);
+
+// The same conversion in either extended type (TExtended is one of them), so that the two can
+// be checked against each other where the processor has the 80-bit format.
+template <typename TNumber>
+bool TextToFloatIn(std::string_view text, char decimalSeparator, TNumber& value);
+extern template bool TextToFloatIn(std::string_view, char, TSoftExtended&);
+extern template bool TextToFloatIn(std::string_view, char, THardwareExtended&);
 
 // As TextToFloat, but a failure throws ConversionError carrying the text.
-long double StrToFloat(const std::string& text, char decimalSeparator);
+TExtended StrToFloat(const std::string& text, char decimalSeparator);
 
 }  // namespace engine
