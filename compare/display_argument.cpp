@@ -3,10 +3,10 @@
 
 #include "compare/display_argument.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "compare/double_text.h"
 #include "engine/text_to_float.h"
 
 namespace compare {
@@ -102,14 +102,13 @@ double RatioNumber(const std::string& argument, std::string_view text, char sepa
     if (!normalised.empty() && normalised.back() == '.') normalised.pop_back();
     if (!normalised.empty() && normalised.back() == '-') normalised.pop_back();
     double value = 0;
-    const auto result =
-        std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    const std::errc result = DoubleFromText(normalised, value);
+    if (result == std::errc::result_out_of_range) {
         // Beyond the double range one way or the other: the extended value tells which.
         const bool large = engine::Abs(extended) > 1;
         value = large ? HUGE_VAL : 0.0;
         if (negative) value = -value;
-    } else if (result.ec != std::errc()) {
+    } else if (result != std::errc()) {
         // Only ",5"-like texts reach here: a point with nothing before it.
         value = static_cast<double>(extended);
     }

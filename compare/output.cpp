@@ -3,9 +3,9 @@
 
 #include "compare/output.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "compare/double_text.h"
 #include "engine/comparison_report.h"
 #include "engine/display_units.h"
 #include "engine/number_text.h"
@@ -248,10 +248,6 @@ std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message) {
            CsvField(WithFinalPeriod(message)) + '\n';
 }
 
-std::string ShortestNumber(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+std::string ShortestNumber(double value) { return ShortestDoubleText(value); }
 
 }  // namespace compare

@@ -6,6 +6,8 @@
 // Everything the comparison engine offers.
 #include "engine/comparison_report.h"
 #include "engine/display_geometry.h"
+#include "engine/display_units.h"
 #include "engine/errors.h"
+#include "engine/extended.h"
 #include "engine/number_text.h"
 #include "engine/text_to_float.h"

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/soft_extended.h"
 
@@ -72,5 +74,25 @@ inline TBinaryParts BinaryParts(long double x) {
     return parts;
 }
 constexpr TBinaryParts BinaryParts(const TSoftExtended& x) { return x.Parts(); }
+
+// The value of the format's two fields (the sign and biased exponent, and the significand with
+// its leading bit), as TSoftExtended::FromFields reads them: the largest finite value is
+// ExtendedFromFields(0x7FFE, 0xFFFFFFFFFFFFFFFF), 1 is ExtendedFromFields(0x3FFF, 1 << 63).
+// In either type; the hardware one only where it is the 80-bit format.
+template <typename TNumber = TExtended>
+TNumber ExtendedFromFields(std::uint16_t signAndExponent, std::uint64_t significand) {
+    if constexpr (std::is_same_v<TNumber, TSoftExtended>) {
+        return TSoftExtended::FromFields(signAndExponent, significand);
+    } else {
+        // The x87 layout in memory: the significand, then the sign and exponent.
+        static_assert(kHardwareExtended);
+        unsigned char bytes[sizeof(TNumber)] = {};
+        std::memcpy(bytes, &significand, sizeof significand);
+        std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
+        TNumber x = 0;
+        std::memcpy(&x, bytes, sizeof x);
+        return x;
+    }
+}
 
 }  // namespace engine

@@ -22,6 +22,8 @@
 
 namespace {
 
+const engine::TExtended kInch254 = engine::kInternationalMillimetresPerInch;
+
 // The texts for a given separator: "0,07" becomes "0.07" with a point.
 std::string WithSeparator(std::string text, char separator) {
     for (char& c : text) {
@@ -145,13 +147,14 @@ TEST(DisplayArgument, RatiosAreTheDoublesOfTheirQuotients) {
 TEST(DisplayArgument, UnitsAndTheInchGiveTheDiagonalInMillimetres) {
     struct Row {
         const char* text;
-        long double millimetresPerInch;
+        engine::TExtended millimetresPerInch;
         double diagonal;
     };
     const Row rows[] = {
-        {"55", 25, 1375},       {"55in", 25, 1375},   {"55IN", 25, 1375},  {"140cm", 25, 1400},
-        {"140 cm", 25, 1400},   {"1000mm", 25, 1000}, {"55", 25.4L, 1397}, {"55in", 25.4L, 1397},
-        {"140cm", 25.4L, 1400}, {"1E", 25, 25},       {"2e1cm", 25, 200},  {"0.5mm", 25, 0.5},
+        {"55", 25, 1375},       {"55in", 25, 1375},       {"55IN", 25, 1375},
+        {"140cm", 25, 1400},    {"140 cm", 25, 1400},     {"1000mm", 25, 1000},
+        {"55", kInch254, 1397}, {"55in", kInch254, 1397}, {"140cm", kInch254, 1400},
+        {"1E", 25, 25},         {"2e1cm", 25, 200},       {"0.5mm", 25, 0.5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -199,9 +202,9 @@ TEST(Comparison, AreasWidthsAndHeightsAreTakenFromTheLargest) {
     EXPECT_EQ(c.Largest, 1u);
     EXPECT_TRUE(c.LargestIsAlone);
     EXPECT_EQ(static_cast<double>(*c.Displays[0].AreaPercentOfLargest),
-              static_cast<double>(100.0L * 252300 / 471511));
+              static_cast<double>(engine::TExtended(100) * 252300 / 471511));
     EXPECT_EQ(*c.Displays[1].AreaPercentOfLargest, 100);
-    EXPECT_EQ(c.Displays[0].WidthDifference, 580 - static_cast<long double>(915.5555555555555));
+    EXPECT_EQ(c.Displays[0].WidthDifference, 580 - engine::TExtended(915.5555555555555));
     EXPECT_EQ(c.Displays[0].HeightDifference, -80);
 
     // Equal largest areas are outlined alike; with no area there is no percentage.
@@ -212,20 +215,17 @@ TEST(Comparison, AreasWidthsAndHeightsAreTakenFromTheLargest) {
 }
 
 TEST(Comparison, PixelDensityUsesTheChosenInch) {
-    const auto ppi = [](const char* text, long double inch) {
+    const auto ppi = [](const char* text, engine::TExtended inch) {
         const compare::TSettings settings{'.', inch};
         return *compare::ComputeDisplay(compare::ParseDisplay(text, '.'), settings).PixelsPerInch;
     };
     // sqrt(2560^2 + 1440^2) / 27 inches, whatever the inch: the inch cancels out.
-    const long double expected = std::sqrt(2560.0L * 2560 + 1440.0L * 1440) / 27;
-    EXPECT_NEAR(static_cast<double>(ppi("27@2560x1440", 25)), static_cast<double>(expected), 1e-12);
-    EXPECT_NEAR(static_cast<double>(ppi("27@2560x1440", 25.4L)), static_cast<double>(expected),
-                1e-12);
+    const double expected = std::sqrt(2560.0 * 2560 + 1440.0 * 1440) / 27;
+    EXPECT_NEAR(static_cast<double>(ppi("27@2560x1440", 25)), expected, 1e-12);
+    EXPECT_NEAR(static_cast<double>(ppi("27@2560x1440", kInch254)), expected, 1e-12);
     // 68.58 cm is 27 international inches but 27.432 of the program's.
-    EXPECT_NEAR(static_cast<double>(ppi("68.58cm@2560x1440", 25.4L)), static_cast<double>(expected),
-                1e-9);
-    EXPECT_NEAR(static_cast<double>(ppi("68.58cm@2560x1440", 25)),
-                static_cast<double>(expected * 27 / 27.432L), 1e-9);
+    EXPECT_NEAR(static_cast<double>(ppi("68.58cm@2560x1440", kInch254)), expected, 1e-9);
+    EXPECT_NEAR(static_cast<double>(ppi("68.58cm@2560x1440", 25)), expected * 27 / 27.432, 1e-9);
     EXPECT_FALSE(compare::ComputeDisplay(compare::ParseDisplay("0@1920x1080", '.'), {'.', 25})
                      .PixelsPerInch.has_value());
 }

@@ -146,18 +146,18 @@ TEST(Truncation, ProductsAndQuotientsTruncateTheExactValue) {
 }
 
 TEST(Truncation, AgreesWithTheBoundsOfTheExactValueOverARangeOfLengths) {
-    // t = trunc(x) for x >= 0 exactly when t <= x < t + 1; checked through long double
+    // t = trunc(x) for x >= 0 exactly when t <= x < t + 1; checked through extended
     // multiplication of t and t + 1 by the ratio, which is exact at these sizes (t < 2^11 and a
     // 53-bit ratio fit a 64-bit significand).
     for (double ratio : {engine::kRatio4x3, engine::kRatio16x9, drawing::kRatio235}) {
         for (std::int32_t length = 0; length < 2000; ++length) {
-            const long double l = length, r = ratio;
+            const engine::TExtended l = length, r = ratio;
             const std::int64_t q = drawing::TruncatedQuotient(length, ratio);
             ASSERT_LE(q * r, l) << length << " / " << ratio;
             ASSERT_GT((q + 1) * r, l) << length << " / " << ratio;
             const std::int64_t p = drawing::TruncatedProduct(length, ratio);
-            ASSERT_LE(static_cast<long double>(p), l * r) << length << " x " << ratio;
-            ASSERT_GT(static_cast<long double>(p + 1), l * r) << length << " x " << ratio;
+            ASSERT_LE(engine::TExtended(p), l * r) << length << " x " << ratio;
+            ASSERT_GT(engine::TExtended(p + 1), l * r) << length << " x " << ratio;
         }
     }
 }

@@ -44,6 +44,9 @@ const Figures kFigures[] = {
     // At 16:9 every diagonal of at least 1 mm finds a height.
     {"0,04", 1, 1, true, 1, 1.7777777777777777, 1},
     {"-1", -1, -25, false, 0, 0, 0},
+    // 20489 x 16/9 formed with a 64-bit significand and then rounded to double; a 113-bit
+    // significand (binary128) would give 36424.888888888883.
+    {"1671,60", 1, 41790, true, 20489, 36424.888888888891, 746309548},
 };
 
 TEST(ComputeFigures, ReproducesTheWorkedExamples) {
@@ -77,7 +80,8 @@ TEST(WidthForHeight, RoundsThroughSixtyFourBitsBeforeDouble) {
     // Above 10,000 mm the 64-bit intermediate can make the double differ from one rounding;
     // the width must always be the double nearest to the extended product.
     for (double h : {435.0, 10007.0, 123456789.0, 2147483647.0}) {
-        const long double product = static_cast<long double>(h) * engine::kRatio16x9;
+        const engine::TExtended product =
+            engine::TExtended(h) * engine::TExtended(engine::kRatio16x9);
         EXPECT_EQ(engine::WidthForHeight(h, engine::kRatio16x9), static_cast<double>(product));
     }
 }
@@ -89,7 +93,7 @@ TEST(TruncatedArea, TruncatesTheExactProduct) {
     EXPECT_EQ(engine::TruncatedArea(0, 0), 0);
     // 1743151075.5555553 x 980522480 is about 1.7e18: far beyond the 64-bit significand.
     const double w = engine::WidthForHeight(980522480, engine::kRatio16x9);
-    const long double approx = static_cast<long double>(w) * 980522480;
+    const engine::TExtended approx = engine::TExtended(w) * 980522480;
     EXPECT_NEAR(static_cast<double>(engine::TruncatedArea(w, 980522480)),
                 static_cast<double>(approx), 256.0);
 }

@@ -17,20 +17,21 @@ TEST(DisplayUnits, TheProgramsInchGivesTheEntrysDiagonal) {
     }
     EXPECT_EQ(engine::DiagonalFromValue(55, engine::kInternationalMillimetresPerInch), 1397);
     EXPECT_EQ(engine::DiagonalFromValue(14, engine::kMillimetresPerCentimetre), 140);
-    EXPECT_THROW(engine::DiagonalFromValue(1e307L, 25), engine::FloatingPointOverflow);
+    EXPECT_THROW(engine::DiagonalFromValue(engine::TExtended(1e307) * 10, 25),
+                 engine::FloatingPointOverflow);
 }
 
 TEST(DisplayUnits, LimitIsTheLastWholeUnitTheSearchAccepts) {
     struct Row {
         engine::LengthUnit unit;
-        long double inch;
-        long double limit;
+        engine::TExtended inch;
+        engine::TExtended limit;
         const char* message;
     };
     const Row rows[] = {
         {engine::LengthUnit::Inch, 25, 85899345,
          "Diagonal too large: the limit is 85899345 inches"},
-        {engine::LengthUnit::Inch, 25.4L, 84546600,
+        {engine::LengthUnit::Inch, engine::kInternationalMillimetresPerInch, 84546600,
          "Diagonal too large: the limit is 84546600 inches"},
         {engine::LengthUnit::Centimetre, 25, 214748364,
          "Diagonal too large: the limit is 214748364 centimetres"},
@@ -39,7 +40,7 @@ TEST(DisplayUnits, LimitIsTheLastWholeUnitTheSearchAccepts) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
-        const long double perUnit = engine::MillimetresPerUnit(row.unit, row.inch);
+        const engine::TExtended perUnit = engine::MillimetresPerUnit(row.unit, row.inch);
         EXPECT_EQ(engine::DiagonalLimitInUnits(perUnit), row.limit);
         const double inside = engine::DiagonalFromValue(row.limit, perUnit);
         EXPECT_NO_THROW(engine::SearchFigures(inside, engine::SquaredDiagonal(inside), 1));

@@ -5,13 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "engine/text_to_float.h"
 
 namespace {
 
+// A test value written as a decimal literal: 0.0001_x is the extended value nearest to 0.0001,
+// formed as the entries are converted (one correctly rounded quotient for up to 19 digits), so
+// that the same tables hold where the processor's long double is another format.
+engine::TExtended operator""_x(const char* text) { return engine::StrToFloat(text, '.'); }
+
 struct Case {
-    long double value;
+    engine::TExtended value;
     const char* text;
 };
 
@@ -19,25 +31,26 @@ const Case kGeneral[] = {
     {725, "725"},
     {915.5555555555555, "915,555555555556"},
     {252300, "252300"},
-    {0.0001L, "0,0001"},
-    {0.00001L, "1E-5"},
-    {1e15L, "1E15"},
-    {1.5e20L, "1,5E20"},
+    {0.0001_x, "0,0001"},
+    {0.00001_x, "1E-5"},
+    {1e15_x, "1E15"},
+    {1.5e20_x, "1,5E20"},
     {0, "0"},
-    {-0.0L, "0"},
+    {-0.0_x, "0"},
     {-125, "-125"},
     {1.75, "1,75"},
     {1089.7777777777778, "1089,77777777778"},
-    {999999999999999.5L, "1E15"},  // rounding carries into the next power of ten
-    {123456789012345.4L, "123456789012345"},
-    {0.000123456L, "0,000123456"},
-    {0.00009999999999999999L, "0,0001"},  // the rounded value decides the notation
-    {0.0000999999999999999L, "9,99999999999999E-5"},
-    {-0.00001234L, "-1,234E-5"},
+    {999999999999999.5_x, "1E15"},  // rounding carries into the next power of ten
+    {123456789012345.4_x, "123456789012345"},
+    {0.000123456_x, "0,000123456"},
+    {0.00009999999999999999_x, "0,0001"},  // the rounded value decides the notation
+    {0.0000999999999999999_x, "9,99999999999999E-5"},
+    {-0.00001234_x, "-1,234E-5"},
     {1.3333333333333333, "1,33333333333333"},
     {2.5e154, "2,5E154"},
-    {1e-300L, "1E-300"},
-    {LDBL_MAX, "1,18973149535723E4932"},
+    {1e-300_x, "1E-300"},
+    {engine::ExtendedFromFields(0x7FFE, ~std::uint64_t{0}),
+     "1,18973149535723E4932"},  // the largest
 };
 
 TEST(GeneralForm, WritesAtMostFifteenSignificantDigits) {
@@ -49,23 +62,23 @@ TEST(GeneralForm, WritesAtMostFifteenSignificantDigits) {
 
 const Case kTwoDecimal[] = {
     {1238.880543071042, "1238,88"},
-    {49.5552217228416L, "49,56"},
+    {49.5552217228416_x, "49,56"},
     {1450, "1450,00"},
-    {1234567.891L, "1234567,90"},
-    {12345678.9L, "12345679,00"},
-    {123456789.5L, "1,2345679E8"},
+    {1234567.891_x, "1234567,90"},
+    {12345678.9_x, "12345679,00"},
+    {123456789.5_x, "1,2345679E8"},
     // One rounding only: 1692.974954 is not first rounded to 1692.975.
-    {1692.974954L, "1692,97"},
+    {1692.974954_x, "1692,97"},
     {0, "0,00"},
-    {0.004L, "0,00"},
-    {-0.004L, "0,00"},
-    {0.005L, "0,01"},
-    {0.125L, "0,13"},
-    {-2.5L, "-2,50"},
-    {99999999.996L, "1E8"},
-    {99999999.4L, "99999999,00"},
-    {1e20L, "1E20"},
-    {0.000001L, "0,00"},
+    {0.004_x, "0,00"},
+    {-0.004_x, "0,00"},
+    {0.005_x, "0,01"},
+    {0.125_x, "0,13"},
+    {-2.5_x, "-2,50"},
+    {99999999.996_x, "1E8"},
+    {99999999.4_x, "99999999,00"},
+    {1e20_x, "1E20"},
+    {0.000001_x, "0,00"},
 };
 
 TEST(TwoDecimalForm, RoundsOnceAtTheSecondDecimalOrEighthDigit) {
@@ -83,20 +96,20 @@ TEST(NumberTexts, JudgeTheDroppedDigitsOnEighteenDigits) {
     // sixteenth digit is 4, so fifteen digits give 1.
     EXPECT_EQ(engine::GeneralForm(1.0000000000000004, ','), "1");
     // A value whose 18-digit form ends in a 5 exactly at the first dropped place rounds away.
-    EXPECT_EQ(engine::GeneralForm(0.1234567890123455L, ','), "0,123456789012346");
+    EXPECT_EQ(engine::GeneralForm(0.1234567890123455_x, ','), "0,123456789012346");
 }
 
 TEST(NumberTexts, UseTheGivenSeparatorAndNoOther) {
     EXPECT_EQ(engine::GeneralForm(915.5555555555555, '.'), "915.555555555556");
     EXPECT_EQ(engine::TwoDecimalForm(1238.880543071042, '.'), "1238.88");
-    EXPECT_EQ(engine::GeneralForm(1.5e20L, '.'), "1.5E20");
+    EXPECT_EQ(engine::GeneralForm(1.5e20_x, '.'), "1.5E20");
     EXPECT_EQ(engine::GeneralForm(1234567890, ','), "1234567890");
 }
 
 TEST(GeneralForm, HonoursAChosenPrecision) {
-    EXPECT_EQ(engine::GeneralForm(123456789.5L, ',', 8), "1,2345679E8");
+    EXPECT_EQ(engine::GeneralForm(123456789.5_x, ',', 8), "1,2345679E8");
     EXPECT_EQ(engine::GeneralForm(12345678, ',', 8), "12345678");
-    EXPECT_EQ(engine::GeneralForm(3.14159L, ',', 3), "3,14");
+    EXPECT_EQ(engine::GeneralForm(3.14159_x, ',', 3), "3,14");
 }
 
 TEST(NumberTexts, WriteNonFiniteValuesAsWords) {
@@ -119,6 +132,69 @@ TEST(NumberText, CommentExamples) {
         {1234567.891, "1234567,90"}, {12345678.9, "12345679,00"}, {123456789.5, "1,2345679E8"},
     };
     for (const auto& c : twoDecimal) EXPECT_EQ(engine::TwoDecimalForm(c.value, ','), c.text);
+}
+
+// Where the processor has the 80-bit format, the C library prints its exact decimal value;
+// the number texts must find the same 18 significant digits (to nearest, ties to even), for
+// any finite value, subnormals and the largest magnitudes included.
+TEST(NumberTexts, TakeTheirDigitsFromTheExactValue) {
+    if (!engine::kHardwareExtended) GTEST_SKIP() << "no 80-bit long double to print";
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+        // Mostly ordinary magnitudes, then the whole range (the 80-bit biased exponent).
+        const int field = i % 64 == 0 ? static_cast<int>(random() % 32767)
+                                      : 16383 - 70 + static_cast<int>(random() % 140);
+        // Short significands come out exactly halfway at the eighteenth digit now and then.
+        const std::uint64_t bits =
+            i % 3 == 0 ? significand & ~((std::uint64_t{1} << 40) - 1) : significand;
+        const engine::TExtended value =
+            field == 0 ? engine::TExtended(0)
+                       : engine::ExtendedFromFields(static_cast<std::uint16_t>(field), bits);
+        // The same bits in the processor's own format, for the C library to print.
+        engine::THardwareExtended printable = 0;
+        unsigned char bytes[sizeof printable] = {};
+        std::memcpy(bytes, &bits, 8);
+        const auto signAndExponent = static_cast<std::uint16_t>(field);
+        std::memcpy(bytes + 8, &signAndExponent, 2);
+        if (field != 0) std::memcpy(&printable, bytes, sizeof printable);
+
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "%.17LE", printable);
+        // "d.ddddddddddddddddE+x" in the general form's layout with 18 digits: compare the
+        // digits and the exponent.
+        std::string digits;
+        const char* e = std::strchr(printed, 'E');
+        for (const char* c = printed; c != e; ++c) {
+            if (*c != '.') digits += *c;
+        }
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        const int exponent = std::atoi(e + 1);
+        // The general form's layout with 18 digits: scientific from 10^18 on and below 10^-4,
+        // else the digits around the separator, zeros filling the places before it.
+        std::string expected;
+        const bool scientific = exponent >= 18 || exponent < -4;
+        const int point = scientific ? 1 : exponent + 1;  // digits before the separator
+        if (point <= 0) expected += "0";
+        for (int i = 0; i < std::max(point, 0); ++i) {
+            expected +=
+                i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+        }
+        if (static_cast<int>(digits.size()) > point) {
+            expected += ',';
+            for (int i = point; i < 0; ++i) expected += '0';
+            for (int i = std::max(point, 0); i < static_cast<int>(digits.size()); ++i) {
+                expected += digits[static_cast<std::size_t>(i)];
+            }
+        }
+        if (scientific) expected.append(1, 'E').append(std::to_string(exponent));
+        const std::string text = engine::GeneralForm(value, ',', 18);
+        if (value == 0) {
+            EXPECT_EQ(text, "0");
+        } else {
+            ASSERT_EQ(text, expected) << printed;
+        }
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 struct Accepted {
     const char* text;
     char separator;
-    long double value;
+    engine::TExtended value;
 };
 
 // Values chosen so that the expected extended value is itself exact or one correctly
@@ -25,16 +25,16 @@ const Accepted kAccepted[] = {
     {"  29  ", ',', 29},
     {"+29", ',', 29},
     {"-5", ',', -5},
-    {"29,5", ',', 29.5L},
-    {",5", ',', 0.5L},
+    {"29,5", ',', engine::TExtended(59) / 2},
+    {",5", ',', engine::TExtended(1) / 2},
     {"5,", ',', 5},
     {",", ',', 0},
     {"-,", ',', 0},
-    {"0,07", ',', 7.0L / 100},
-    {"0.07", '.', 7.0L / 100},
+    {"0,07", ',', engine::TExtended(7) / 100},
+    {"0.07", '.', engine::TExtended(7) / 100},
     {"1,5E2", ',', 150},
     {"1,5e+2", ',', 150},
-    {"15E-1", ',', 1.5L},
+    {"15E-1", ',', engine::TExtended(3) / 2},
     {"1E", ',', 1},
     {"1e+", ',', 1},
     {",E5", ',', 0},
@@ -42,30 +42,32 @@ const Accepted kAccepted[] = {
     {"1E-99999999999999999999", ',', 0},
     {"000000000000000000000000000042", ',', 42},
     {"42,000000000000000000000000000", ',', 42},
-    {"18446744073709551615", ',', 18446744073709551615.0L},
+    {"18446744073709551615", ',', engine::TExtended(18446744073709551615u)},
 };
 
 TEST(TextToFloat, AcceptsTheEntryGrammar) {
     for (const auto& c : kAccepted) {
         SCOPED_TRACE(c.text);
-        long double value = -1;
+        engine::TExtended value = -1;
         ASSERT_TRUE(engine::TextToFloat(c.text, c.separator, value));
         EXPECT_EQ(value, c.value);
     }
 }
 
 TEST(TextToFloat, KeepsTheSignOfNegativeZero) {
-    long double value = 1;
+    engine::TExtended value = 1;
     ASSERT_TRUE(engine::TextToFloat("-0", ',', value));
-    EXPECT_TRUE(std::signbit(value));
+    EXPECT_TRUE(engine::SignBit(value));
 }
 
 TEST(TextToFloat, RoundsLongDigitStringsOnceInExtendedPrecision) {
-    long double value = 0;
+    engine::TExtended value = 0;
     ASSERT_TRUE(engine::TextToFloat("123456789012345678901234567890", ',', value));
-    EXPECT_NEAR(static_cast<double>(value / 1.2345678901234567890123456789e29L), 1.0, 1e-18);
+    // 1234567890123456789 x 10^11 is within one part in 10^18 of the digits.
+    const engine::TExtended approximately = engine::TExtended(1234567890123456789) * 100000000000;
+    EXPECT_NEAR(static_cast<double>(value / approximately), 1.0, 1e-18);
     ASSERT_TRUE(engine::TextToFloat("1E4932", ',', value));
-    EXPECT_TRUE(std::isfinite(value));
+    EXPECT_TRUE(engine::IsFinite(value));
 }
 
 TEST(TextToFloat, RejectsEverythingElse) {
@@ -102,16 +104,16 @@ TEST(TextToFloat, RejectsEverythingElse) {
     };
     for (const auto& text : rejected) {
         SCOPED_TRACE(text.substr(0, 40));
-        long double value = 7;
+        engine::TExtended value = 7;
         EXPECT_FALSE(engine::TextToFloat(text, ',', value));
         EXPECT_EQ(value, 7) << "a failed conversion must leave the value alone";
     }
-    long double value = 7;
+    engine::TExtended value = 7;
     EXPECT_FALSE(engine::TextToFloat("1,5", '.', value)) << "a comma under a point separator";
 }
 
 TEST(TextToFloat, AcceptsLongEntriesThatStayInRange) {
-    long double value = 1;
+    engine::TExtended value = 1;
     EXPECT_TRUE(engine::TextToFloat(std::string(10000, '0'), ',', value));
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(engine::TextToFloat("0," + std::string(9997, '0') + "1", ',', value));
@@ -140,15 +142,15 @@ TEST(StrToFloat, NamesTheEntryInItsMessage) {
 TEST(TextToFloat, CommentExamples) {
     const struct {
         const char* text;
-        long double value;
+        engine::TExtended value;
     } accepted[] = {{"29", 29}, {" -1,5E2 ", -150}, {",", 0}, {"1E", 1}};
     for (const auto& c : accepted) {
-        long double value = 0;
+        engine::TExtended value = 0;
         EXPECT_TRUE(engine::TextToFloat(c.text, ',', value)) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
     for (const char* text : {"E5", "+", ""}) {
-        long double value = 7;
+        engine::TExtended value = 7;
         EXPECT_FALSE(engine::TextToFloat(text, ',', value)) << text;
         EXPECT_EQ(value, 7) << text;
     }

@@ -45,9 +45,16 @@ bool WellFormed(const std::string& s, char separator) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 10) return 0;
-    long double value = 0;
-    std::memcpy(&value, data, 10);
-    if (!std::isfinite(value)) return 0;
+    // The ten bytes of the 80-bit format: the significand, then the sign and exponent.
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, data, 8);
+    std::memcpy(&signAndExponent, data + 8, 2);
+    // The canonical encodings only: a normal number's leading bit is set, a subnormal's clear.
+    const bool normal = (signAndExponent & 0x7FFF) != 0;
+    if (normal != ((significand >> 63) != 0)) return 0;
+    const engine::TExtended value = engine::ExtendedFromFields(signAndExponent, significand);
+    if (!engine::IsFinite(value)) return 0;
     const char separator = (size > 10 && (data[10] & 1)) ? '.' : ',';
 
     const std::string general = engine::GeneralForm(value, separator);
