@@ -56,10 +56,9 @@ for target in $targets; do
         build_and_test "$dir"
         ;;
     wasm32)
-        # Emscripten builds its C and C++ libraries into a cache on first use, here one of
-        # the build folder's own; its optimiser runs under node and needs the Debian
-        # JavaScript modules, which a node from elsewhere does not look for.
-        export EM_CACHE="$dir/emscripten-cache"
+        # Debian's emscripten comes with its C and C++ libraries built. Its optimiser runs
+        # under node and needs Debian's JavaScript modules, which a node from elsewhere does
+        # not look for.
         export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
         configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/wasm32-emscripten.cmake" \
             -DORVALEN_HARDEN=OFF
