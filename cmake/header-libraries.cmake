@@ -17,7 +17,10 @@ endforeach()
 # The later find_package calls reuse what these find, as the targets then exist.
 find_package(CLI11 CONFIG REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_package(nlohmann_json CONFIG REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-find_package(Boost CONFIG QUIET NO_CMAKE_FIND_ROOT_PATH)
+# Boost's CMake files sit in this machine's architecture folder, which a cross build's search
+# does not visit; its headers are the same for every target.
+file(GLOB _host_cmake_folders /usr/lib/*-linux-gnu*/cmake)
+find_package(Boost CONFIG QUIET NO_CMAKE_FIND_ROOT_PATH PATHS ${_host_cmake_folders})
 foreach(target CLI11::CLI11 nlohmann_json::nlohmann_json Boost::headers)
   if(TARGET ${target})
     set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
