@@ -63,13 +63,13 @@ for target in $targets; do
         configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/wasm32-emscripten.cmake" \
             -DORVALEN_HARDEN=OFF
         build_and_test "$dir"
+        probe="$dir/tests/compare/orvalen_compare_size_probe.wasm"
+        size="$(stat -c %s "$probe") bytes, $(gzip -9 -c "$probe" | wc -c) bytes gzipped"
         ;;
     esac
     echo "-- $target: configured, built and tested in $(($(date +%s) - start)) s"
 done
 
-probe="$here/build-wasm32/tests/compare/orvalen_compare_size_probe.wasm"
-if [ -f "$probe" ]; then
-    echo "-- wasm32 size of orvalen-compare (engine + compare, CLI11, libc++ and libc):" \
-        "$(stat -c %s "$probe") bytes, $(gzip -9 -c "$probe" | wc -c) bytes gzipped"
+if [ -n "${size:-}" ]; then
+    echo "-- wasm32 size of orvalen-compare (engine + compare, CLI11, libc++ and libc): $size"
 fi
