@@ -9,8 +9,10 @@
 #   3. the peer picture suites decoded once each under valgrind's memcheck;
 #   4. the same suite built with clang, AddressSanitizer, UndefinedBehaviorSanitizer and
 #      LeakSanitizer, so that both compilers see every file;
-#   5. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
-# Both builds treat a warning in the tree's own code as an error. ORVALEN_QUICK=1 runs only
+#   5. the part without Qt (engine, compare and their tests) built for aarch64 and run under
+#      qemu-user, and built for wasm32 and run under node (scripts/cross-test.sh);
+#   6. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
+# Every build treats a warning in the tree's own code as an error. ORVALEN_QUICK=1 runs only
 # the first two.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -64,6 +66,11 @@ CC=clang CXX=clang++ "$here/scripts/build.sh" "$here/build-sanitize-clang" \
     export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
     ctest --output-on-failure --no-tests=error -j "$jobs"
 )
+
+echo "== Cross targets (aarch64 under qemu, wasm32 under node)"
+# About 3 to 4 minutes on two cores (each target builds GoogleTest too): left out of the
+# quick run, which stays the short loop. scripts/cross-test.sh runs it alone.
+"$here/scripts/cross-test.sh" all
 
 echo "== Fuzzing, ${ORVALEN_FUZZ_SECONDS:-60} s a target"
 "$here/scripts/fuzz.sh" "${ORVALEN_FUZZ_SECONDS:-60}"
