@@ -85,7 +85,7 @@ TNumber ExtendedFromFields(std::uint16_t signAndExponent, std::uint64_t signific
         return TSoftExtended::FromFields(signAndExponent, significand);
     } else {
         // The x87 layout in memory: the significand, then the sign and exponent.
-        static_assert(kHardwareExtended);
+        static_assert(std::is_same_v<TNumber, THardwareExtended> && kHardwareExtended);
         unsigned char bytes[sizeof(TNumber)] = {};
         std::memcpy(bytes, &significand, sizeof significand);
         std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <bit>
+#include <bit>  // std::countl_zero
 #include <cmath>
 #include <compare>
 #include <concepts>
@@ -16,6 +16,13 @@
 // format; nothing else needs to know which one it got.
 
 namespace engine {
+
+// std::bit_cast, which emscripten's C++ library lacks; both compilers have the builtin.
+template <typename TTo, typename TFrom>
+constexpr TTo BitCast(const TFrom& from) {
+    static_assert(sizeof(TTo) == sizeof(TFrom));
+    return __builtin_bit_cast(TTo, from);
+}
 
 // value = Significand x 2^Exponent exactly, for a finite value; zero has the significand 0.
 // 1.5 gives 0xC000000000000000 x 2^-63; the smallest subnormal gives 1 x 2^-16445.
@@ -51,7 +58,7 @@ public:
     }
 
     constexpr TSoftExtended(double value) {  // NOLINT: converts like a built-in number
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = BitCast<std::uint64_t>(value);
         const bool negative = (bits >> 63) != 0;
         const int field = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -66,23 +73,23 @@ public:
 
     // Rounded to nearest, ties to even, with the double's subnormals and overflow to infinity.
     constexpr explicit operator double() const {
-        if (IsNaN()) return std::bit_cast<double>(std::uint64_t{0x7FF8000000000000});
+        if (IsNaN()) return BitCast<double>(std::uint64_t{0x7FF8000000000000});
         const std::uint64_t sign = m_negative ? std::uint64_t{1} << 63 : 0;
         if (m_exponent == kInfiniteExponent) {
-            return std::bit_cast<double>(sign | std::uint64_t{0x7FF0000000000000});
+            return BitCast<double>(sign | std::uint64_t{0x7FF0000000000000});
         }
-        if (m_significand == 0) return std::bit_cast<double>(sign);
+        if (m_significand == 0) return BitCast<double>(sign);
         int exponent = 0;
         const TUint128 kept =
             RoundToPrecision(m_significand, UnbiasedExponent(), false, 53, -1074, exponent);
-        if (kept == 0) return std::bit_cast<double>(sign);
+        if (kept == 0) return BitCast<double>(sign);
         const auto significand = static_cast<std::uint64_t>(kept);
         const std::uint64_t field = significand >= (std::uint64_t{1} << 52)
                                         ? static_cast<std::uint64_t>(exponent + 1075)
                                         : 0;
-        if (field >= 0x7FF) return std::bit_cast<double>(sign | std::uint64_t{0x7FF0000000000000});
-        return std::bit_cast<double>(sign | (field << 52) |
-                                     (significand & ((std::uint64_t{1} << 52) - 1)));
+        if (field >= 0x7FF) return BitCast<double>(sign | std::uint64_t{0x7FF0000000000000});
+        return BitCast<double>(sign | (field << 52) |
+                               (significand & ((std::uint64_t{1} << 52) - 1)));
     }
 
     // Truncated toward zero, as a built-in conversion; a value outside the 64-bit range (or

@@ -323,8 +323,8 @@ TEST_F(SoftExtendedAgainstHardware, ConversionsFromAndToDoublesAndIntegers) {
         const double hardDouble = static_cast<double>(hard);
         const bool sameDouble = std::isnan(hardDouble)
                                     ? std::isnan(softDouble)
-                                    : std::bit_cast<std::uint64_t>(softDouble) ==
-                                          std::bit_cast<std::uint64_t>(hardDouble);
+                                    : engine::BitCast<std::uint64_t>(softDouble) ==
+                                          engine::BitCast<std::uint64_t>(hardDouble);
         const bool sameFromDouble = SameResult(TSoftExtended(d), static_cast<long double>(d));
         const bool sameFromInteger =
             SameResult(TSoftExtended(integer), static_cast<long double>(integer));
