@@ -8,7 +8,8 @@
 #      and appstreamcli (scripts/check-package.sh);
 #   3. the peer picture suites decoded once each under valgrind's memcheck;
 #   4. the same suite built with clang, AddressSanitizer, UndefinedBehaviorSanitizer and
-#      LeakSanitizer, so that both compilers see every file;
+#      LeakSanitizer, so that both compilers see every file, and with the software extended
+#      type, so that every table checks it too (the Release build uses the processor's);
 #   5. the part without Qt (engine, compare and their tests) built for aarch64 and run under
 #      qemu-user, and built for wasm32 and run under node (scripts/cross-test.sh);
 #   6. each fuzz target for ORVALEN_FUZZ_SECONDS seconds (default 60).
@@ -53,10 +54,10 @@ else
     grep "ERROR SUMMARY" "$log"
 fi
 
-echo "== Sanitizer build (clang) and tests"
+echo "== Sanitizer build (clang, software extended type) and tests"
 CC=clang CXX=clang++ "$here/scripts/build.sh" "$here/build-sanitize-clang" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALEN_WERROR=ON -DORVALEN_SANITIZE=address,undefined \
-    -DORVALEN_BUILD_BENCH=OFF
+    -DORVALEN_BUILD_BENCH=OFF -DORVALEN_SOFT_EXTENDED=ON
 (
     cd "$here/build-sanitize-clang"
     # Static initialisers must not read another file's statics. No strict_string_checks: Qt's
