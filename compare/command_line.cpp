@@ -14,6 +14,7 @@
 #include "compare/output.h"
 #include "compare/svg_drawing.h"
 #include "engine/display_units.h"
+#include "engine/errors.h"
 
 #ifndef ORVALEN_VERSION
 #define ORVALEN_VERSION "unknown"
@@ -82,7 +83,7 @@ int UsageError(std::ostream& err, const std::string& message) {
 }
 
 int Failure(std::ostream& err, const std::string& message, int status) {
-    err << kProgram << ": " << WithFinalPeriod(message) << '\n';
+    err << kProgram << ": " << engine::WithFinalPeriod(message) << '\n';
     return status;
 }
 

@@ -6,21 +6,19 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cstring>
-
 namespace compare {
 
 bool IsUsableSeparator(char c) {
-    if (c <= ' ' || c > '~') return false;
-    if (c >= '0' && c <= '9') return false;
-    return std::strchr("+-eE@:xX", c) == nullptr;
+    return engine::IsUsableSeparator(static_cast<unsigned char>(c),
+                                     engine::SeparatorReader::CommandLine);
 }
 
 char SeparatorFromDecimalPoint(const char* decimalPoint) {
-    if (decimalPoint == nullptr || decimalPoint[0] == '\0') return kDefaultDecimalSeparator;
-    // The first character only; the first byte of a multi-byte UTF-8 character is not
-    // ASCII and is refused.
-    return IsUsableSeparator(decimalPoint[0]) ? decimalPoint[0] : kDefaultDecimalSeparator;
+    // The first byte only: the first byte of a multi-byte UTF-8 character is not ASCII and is
+    // refused like the character.
+    const char32_t first =
+        decimalPoint == nullptr ? U'\0' : static_cast<unsigned char>(decimalPoint[0]);
+    return engine::SeparatorFromFirstCharacter(first, engine::SeparatorReader::CommandLine);
 }
 
 char ReadDecimalSeparator() {

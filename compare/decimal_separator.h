@@ -3,14 +3,17 @@
 
 #pragma once
 
+#include "engine/decimal_separator.h"
+
 namespace compare {
 
 // The separator used when the locale's cannot be used.
-inline constexpr char kDefaultDecimalSeparator = '.';
+inline constexpr char kDefaultDecimalSeparator = engine::kDefaultDecimalSeparator;
 
-// Whether c can serve as the decimal separator: one printable ASCII character that is
-// neither a digit, a blank, a sign, an exponent letter nor a character of the DISPLAY syntax
-// ("@", ":", "x").
+// Whether c can serve as the command line's decimal separator
+// (engine::SeparatorReader::CommandLine): one printable ASCII character that is neither a
+// digit, a blank, a sign, an exponent letter nor a character of the DISPLAY syntax ("@", ":",
+// "x").
 bool IsUsableSeparator(char c);
 
 // The first character of a locale's decimal point when it is usable, the point otherwise:

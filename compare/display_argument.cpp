@@ -3,10 +3,12 @@
 
 #include "compare/display_argument.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "compare/double_text.h"
+#include "engine/ascii.h"
 #include "engine/text_to_float.h"
 
 namespace compare {
@@ -24,54 +26,16 @@ constexpr TUnitName kUnits[] = {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
-
-bool Converts(std::string_view text, char separator) {
-    engine::TExtended ignored = 0;
-    return engine::TextToFloat(text, separator, ignored);
-}
 
 [[noreturn]] void BadRatio(const std::string& argument, const char* why) {
     throw InputError("Invalid ratio in '" + Shown(argument) + "': " + why);
 }
 
-// [+|-] digits [sep digits] [(E|e) [+|-] digits], a digit or the separator before any
-// exponent: the window's number syntax without the blanks around it.
-bool IsNumberText(std::string_view text, char separator) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool mantissa = false;
-    bool separatorSeen = false;
-    for (; i < text.size(); ++i) {
-        if (IsDigit(text[i])) {
-            mantissa = true;
-        } else if (text[i] == separator && !separatorSeen) {
-            separatorSeen = mantissa = true;
-        } else {
-            break;
-        }
-    }
-    if (!mantissa) return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-    }
-    return i == text.size();
-}
-
 bool IsNonFiniteWord(std::string_view text) {
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-    return EqualsIgnoringCase(text, "inf") || EqualsIgnoringCase(text, "infinity") ||
-           EqualsIgnoringCase(text, "nan");
+    return engine::EqualsIgnoringAsciiCase(text, "inf") ||
+           engine::EqualsIgnoringAsciiCase(text, "infinity") ||
+           engine::EqualsIgnoringAsciiCase(text, "nan");
 }
 
 // One number of a ratio as the double nearest to its decimal value (not the extended value
@@ -79,12 +43,14 @@ bool IsNonFiniteWord(std::string_view text) {
 // infinity for "inf" and for values beyond the double range, a signed zero below it.
 double RatioNumber(const std::string& argument, std::string_view text, char separator) {
     if (IsNonFiniteWord(text)) return std::nan("");
-    if (!IsNumberText(text, separator)) {
+    // The window's number syntax without the blanks around it, and nothing after the number.
+    const engine::TLeadingNumber number = engine::ReadLeadingNumber(text, separator);
+    if (number.Length == 0 || number.Length != text.size()) {
         BadRatio(argument, "expected W:H, a decimal or a resolution WxH");
     }
     const bool negative = text[0] == '-';
-    engine::TExtended extended = 0;
-    if (!engine::TextToFloat(text, separator, extended)) return negative ? -HUGE_VAL : HUGE_VAL;
+    if (!number.InRange) return negative ? -HUGE_VAL : HUGE_VAL;
+    const engine::TExtended extended = number.Value;
     if (extended == 0) return negative ? -0.0 : 0.0;
 
     std::string normalised;
@@ -181,37 +147,35 @@ void ParseRatio(TDisplayArgument& display, std::string_view text, char separator
     display.Ratio = CheckedRatio(display.Text, RatioNumber(display.Text, text, separator));
 }
 
-// Splits DIAGONAL[UNIT]: a text the window converts as it stands is inches ("1E" included);
-// otherwise a known unit is taken off the end; otherwise trailing letters after a number are
-// an unknown unit; anything else is a number the window would refuse.
+// Splits DIAGONAL[UNIT]: the number the window's conversion reads at the start (blanks around
+// it allowed, as in an entry), then the rest, which is the unit: nothing for inches, a known
+// unit, or letters that name an unknown one. Anything else is a number the window would refuse.
 void ParseDiagonal(TDisplayArgument& display, const std::string& text, char separator) {
-    std::string number = text;
-    if (!Converts(text, separator)) {
-        bool known = false;
-        for (const TUnitName& unit : kUnits) {
-            const std::string_view suffix = unit.Suffix;
-            if (text.size() >= suffix.size() &&
-                EqualsIgnoringCase(std::string_view(text).substr(text.size() - suffix.size()),
-                                   suffix)) {
-                number = text.substr(0, text.size() - suffix.size());
-                display.Unit = unit.Unit;
-                known = true;
-                break;
-            }
-        }
-        if (!known) {
-            std::size_t letters = text.size();
-            while (letters > 0 && IsAsciiLetter(text[letters - 1])) --letters;
-            if (letters < text.size() &&
-                Converts(std::string_view(text).substr(0, letters), separator)) {
-                throw InputError("Invalid unit in '" + Shown(display.Text) + "': '" +
-                                 Shown(text.substr(letters)) + "' is not in, cm or mm");
-            }
-        }
+    const std::size_t start = text.find_first_not_of(' ');
+    const engine::TLeadingNumber number = engine::ReadLeadingNumber(
+        start == std::string::npos ? std::string_view() : std::string_view(text).substr(start),
+        separator);
+    if (number.Length == 0) throw engine::ConversionError(Shown(text));
+    std::size_t end = start + number.Length;
+    while (end < text.size() && text[end] == ' ') ++end;
+    const std::string_view unit = std::string_view(text).substr(end);
+
+    const TUnitName* known = nullptr;
+    for (const TUnitName& name : kUnits) {
+        if (engine::EqualsIgnoringAsciiCase(unit, name.Suffix)) known = &name;
     }
-    if (!engine::TextToFloat(number, separator, display.Value)) {
-        throw engine::ConversionError(Shown(number));
+    if (!number.InRange) {
+        throw engine::ConversionError(Shown(known ? text.substr(0, end) : text));
     }
+    if (!unit.empty() && known == nullptr) {
+        if (!std::all_of(unit.begin(), unit.end(), IsAsciiLetter)) {
+            throw engine::ConversionError(Shown(text));
+        }
+        throw InputError("Invalid unit in '" + Shown(display.Text) + "': '" + Shown(unit) +
+                         "' is not in, cm or mm");
+    }
+    if (known != nullptr) display.Unit = known->Unit;
+    display.Value = number.Value;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "compare/double_text.h"
 #include "engine/comparison_report.h"
 #include "engine/display_units.h"
+#include "engine/errors.h"
 #include "engine/number_text.h"
 
 namespace compare {
@@ -85,11 +86,6 @@ constexpr std::size_t kCsvFigureColumns = 18;
 
 }  // namespace
 
-std::string WithFinalPeriod(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
-    return message;
-}
-
 std::vector<std::string> TextLines(const TComparison& c, char separator) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < c.Displays.size(); ++i) {
@@ -98,7 +94,7 @@ std::vector<std::string> TextLines(const TComparison& c, char separator) {
         if (i > 0) lines.push_back(engine::SeparatorLine());
         lines.push_back(engine::DiagonalLine(number, d.Figures.Diagonal, separator));
         for (std::string& line :
-             engine::FigureLinesForInch(number, d.Figures, separator, c.MillimetresPerInch)) {
+             engine::FigureLines(number, d.Figures, separator, c.MillimetresPerInch)) {
             lines.push_back(std::move(line));
         }
     }
@@ -151,7 +147,7 @@ std::string TextBatchLine(const TComparison& c, char separator) {
 }
 
 std::string TextBatchErrorLine(std::uint64_t lineNumber, const std::string& message) {
-    return "Erro na linha " + std::to_string(lineNumber) + ": " + WithFinalPeriod(message);
+    return "Erro na linha " + std::to_string(lineNumber) + ": " + engine::WithFinalPeriod(message);
 }
 
 nlohmann::ordered_json ToJson(const TComparison& c) {
@@ -196,7 +192,7 @@ nlohmann::ordered_json ToJson(const TComparison& c) {
 }
 
 nlohmann::ordered_json JsonError(const std::string& message) {
-    return {{"error", WithFinalPeriod(message)}};
+    return {{"error", engine::WithFinalPeriod(message)}};
 }
 
 std::string JsonText(const nlohmann::ordered_json& value, bool indented) {
@@ -245,7 +241,7 @@ std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine
 
 std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message) {
     return std::to_string(lineNumber) + std::string(kCsvFigureColumns + 1, ',') +
-           CsvField(WithFinalPeriod(message)) + '\n';
+           CsvField(engine::WithFinalPeriod(message)) + '\n';
 }
 
 std::string ShortestNumber(double value) { return ShortestDoubleText(value); }

@@ -13,10 +13,6 @@
 
 namespace compare {
 
-// The message as the window's error box shows it: a final "." unless the message is empty or
-// ends in "." or a character below it (")", a blank).
-std::string WithFinalPeriod(const std::string& message);
-
 // The text form. First the window's report for all displays, separator lines between them
 // (for two 4:3 or 16:9 displays in inches, byte for byte the window's eleven lines), then a
 // blank line and how each display compares with the largest; with the international inch a

@@ -16,6 +16,7 @@
 
 #include "compare/display_argument.h"
 #include "compare/output.h"
+#include "engine/comparison_report.h"
 #include "engine/number_text.h"
 
 namespace compare {
@@ -60,8 +61,7 @@ std::string SvgDrawing(const TComparison& c) {
         const engine::TMedidasDisplay& m = c.Displays[i].Figures;
         if (!m.Found) continue;
         const double top = kMargin + (tallest - m.Height) / 2;
-        const std::string label = "Display " + std::to_string(i + 1) +
-                                  " - Area: " + engine::GeneralForm(m.Area, '.') + " mm2";
+        const std::string label = engine::AreaCaption(static_cast<int>(i + 1), m.Area, '.');
         svg += "<g id=\"display" + std::to_string(i + 1) + "\">\n";
         svg += "<rect x=\"" + ShortestNumber(left) + "\" y=\"" + ShortestNumber(top) +
                "\" width=\"" + ShortestNumber(m.Width) + "\" height=\"" + ShortestNumber(m.Height) +

@@ -7,11 +7,6 @@
 #include "drawing/picture_file.h"
 
 namespace drawing {
-namespace {
-
-constexpr long long kBytesPerMebibyte = 1024 * 1024;
-
-}  // namespace
 
 PictureError UnknownExtensionError(const std::string& extension) {
     return PictureError("Unknown picture file extension (." + extension + ")");

@@ -16,6 +16,7 @@
 #include "drawing/jpeg_picture.h"
 #include "drawing/path_text.h"
 #include "drawing/picture_error.h"
+#include "engine/ascii.h"
 
 namespace drawing {
 namespace {
@@ -39,7 +40,6 @@ constexpr TPictureFormat kPictureFormats[] = {
 };
 
 // Qt's reader counts its allocation limit in mebibytes.
-constexpr long long kBytesPerMebibyte = 1024 * 1024;
 // What one pixel costs once a picture is drawn (32 bits), whatever depth the file has.
 constexpr long long kDrawnBytesPerPixel = 4;
 // Files are read in pieces of at least this size while they grow past what fstat reported.
@@ -53,7 +53,7 @@ constexpr int kMaxIconImages = 64;
 const TPictureFormat* FormatOfExtension(const std::string& extension) {
     for (const TPictureFormat& format : kPictureFormats) {
         for (const std::string_view known : format.extensions) {
-            if (!known.empty() && EqualsIgnoringAsciiCase(extension, known)) return &format;
+            if (!known.empty() && engine::EqualsIgnoringAsciiCase(extension, known)) return &format;
         }
     }
     return nullptr;

@@ -9,9 +9,11 @@
 
 namespace drawing {
 
+inline constexpr long long kBytesPerMebibyte = 1024 * 1024;
+
 // A picture file is read whole into memory; larger files are refused before anything is read,
 // so that a huge (or sparse) file fails at once instead of taking the memory.
-inline constexpr long long kMaxPictureFileBytes = 256LL * 1024 * 1024;
+inline constexpr long long kMaxPictureFileBytes = 256 * kBytesPerMebibyte;
 
 // The text after the last dot of the path's file name, as written; empty when the name has no
 // dot or ends in one. A dot in a folder name does not count: "a.b/c" has none, "a/c.JPG" has

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "assets/default_picture.h"
+#include "drawing/coordinates.h"
 #include "drawing/picture_file.h"
 #include "engine/arithmetic.h"
 #include "engine/display_geometry.h"
@@ -17,8 +18,6 @@
 namespace drawing {
 namespace {
 
-using engine::CentredStartTruncatingHalf;
-using engine::ClampToInt32;
 using engine::TInt128;
 
 constexpr int kHighlightDisplay2 = 1;

@@ -7,14 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "drawing/coordinates.h"
 #include "engine/arithmetic.h"
-#include "engine/number_text.h"
+#include "engine/comparison_report.h"
 
 namespace drawing {
 namespace {
-
-using engine::CentredStartTruncatingSum;
-using engine::ClampToInt32;
 
 std::int64_t RightEdge(const TBounds& b) { return static_cast<std::int64_t>(b.Left) + b.Width; }
 
@@ -26,11 +24,6 @@ bool SmallerInBothDirections(const TBounds& inner, const TBounds& outer) {
 void CentreInside(TBounds& inner, const TBounds& outer) {
     inner.Top = CentredStartTruncatingSum(outer.Top, outer.Height, inner.Height);
     inner.Left = CentredStartTruncatingSum(outer.Left, outer.Width, inner.Width);
-}
-
-std::string AreaCaption(const char* prefix, std::int64_t area, char decimalSeparator) {
-    // A 64-bit area converts to the extended type exactly (64-bit significand).
-    return prefix + engine::GeneralForm(engine::TExtended(area), decimalSeparator) + " mm2";
 }
 
 }  // namespace
@@ -68,8 +61,8 @@ void AtualizarCoresELegendas(TDrawingModel& model, std::int64_t area1, std::int6
                              char decimalSeparator) {
     model.ShapeDisplay1.PenColor = area1 > area2 ? clRed : clBlue;
     model.ShapeDisplay2.PenColor = area1 < area2 ? clRed : clBlue;
-    model.lblInfoDisplay1.Caption = AreaCaption("Display 1 - Area: ", area1, decimalSeparator);
-    model.lblInfoDisplay2.Caption = AreaCaption("Display 2 - Area: ", area2, decimalSeparator);
+    model.lblInfoDisplay1.Caption = engine::AreaCaption(1, area1, decimalSeparator);
+    model.lblInfoDisplay2.Caption = engine::AreaCaption(2, area2, decimalSeparator);
 }
 
 void PosicionarInfoDisplays(TDrawingModel& model) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "drawing/path_text.h"
+#include "engine/ascii.h"
 
 namespace drawing {
 namespace {
@@ -255,7 +256,8 @@ std::string ReadIniString(std::string_view content, std::string_view section,
                 if (inWantedSection) {
                     return {};
                 }
-                inWantedSection = EqualsIgnoringAsciiCase(Trim(line.substr(1, close - 1)), section);
+                inWantedSection =
+                    engine::EqualsIgnoringAsciiCase(Trim(line.substr(1, close - 1)), section);
                 continue;
             }
             // Without its "]" the line is an ordinary line of the current section.
@@ -264,7 +266,7 @@ std::string ReadIniString(std::string_view content, std::string_view section,
             continue;
         }
         const auto equals = line.find('=');
-        if (!EqualsIgnoringAsciiCase(Trim(line.substr(0, equals)), key)) {
+        if (!engine::EqualsIgnoringAsciiCase(Trim(line.substr(0, equals)), key)) {
             continue;
         }
         if (equals == std::string_view::npos) {

@@ -15,9 +15,9 @@ std::string Numbered(const char* prefix, int displayNumber) {
 }
 
 // "<mm> mm (<inches>")", the inches formed in extended precision and never rounded to double.
-std::string MillimetresAndInches(double millimetres, char separator) {
+std::string MillimetresAndInches(double millimetres, char separator, TExtended millimetresPerInch) {
     return TwoDecimalForm(millimetres, separator) + " mm (" +
-           TwoDecimalForm(TExtended(millimetres) / kMillimetresPerInch, separator) + "\")";
+           TwoDecimalForm(TExtended(millimetres) / millimetresPerInch, separator) + "\")";
 }
 
 }  // namespace
@@ -28,23 +28,31 @@ std::string DiagonalLine(int displayNumber, double diagonal, char decimalSeparat
 }
 
 std::vector<std::string> FigureLines(int displayNumber, const TMedidasDisplay& m,
-                                     char decimalSeparator) {
+                                     char decimalSeparator, TExtended millimetresPerInch) {
     if (!m.Found) return {};
     return {
         Numbered("Largura Display", displayNumber) + GeneralForm(m.Width, decimalSeparator) + " mm",
         Numbered("Altura Display", displayNumber) + GeneralForm(m.Height, decimalSeparator) + " mm",
         "Dois lado a lado teriam diagonal de: " +
-            MillimetresAndInches(SideBySideDiagonal(m), decimalSeparator),
+            MillimetresAndInches(SideBySideDiagonal(m), decimalSeparator, millimetresPerInch),
         "Quatro em tile teriam diagonal de: " +
-            MillimetresAndInches(TileDiagonal(m), decimalSeparator),
+            MillimetresAndInches(TileDiagonal(m), decimalSeparator, millimetresPerInch),
     };
 }
 
 std::vector<std::string> DisplayLines(int displayNumber, const TMedidasDisplay& m,
-                                      char decimalSeparator) {
+                                      char decimalSeparator, TExtended millimetresPerInch) {
     std::vector<std::string> lines{DiagonalLine(displayNumber, m.Diagonal, decimalSeparator)};
-    for (auto& line : FigureLines(displayNumber, m, decimalSeparator)) lines.push_back(line);
+    for (auto& line : FigureLines(displayNumber, m, decimalSeparator, millimetresPerInch)) {
+        lines.push_back(line);
+    }
     return lines;
+}
+
+std::string AreaCaption(int displayNumber, std::int64_t area, char decimalSeparator) {
+    // A 64-bit area converts to the extended type exactly (64-bit significand).
+    return "Display " + std::to_string(displayNumber) +
+           " - Area: " + GeneralForm(TExtended(area), decimalSeparator) + " mm2";
 }
 
 std::string SeparatorLine() { return std::string(kSeparatorLength, '-'); }

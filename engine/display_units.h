@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/display_geometry.h"
 #include "engine/errors.h"
@@ -13,8 +12,8 @@ namespace engine {
 
 // Diagonals typed in another unit than the program's inch, and report lines for another inch.
 // Everything here reduces to the program's own functions for the inch of 25 mm: the diagonal
-// of DiagonalFromValue(v, 25) is DiagonalFromEntry's for the same value, and
-// FigureLinesForInch(k, m, sep, 25) is FigureLines(k, m, sep).
+// of DiagonalFromValue(v, 25) is DiagonalFromEntry's for the same value. The report lines take
+// the inch themselves (FigureLines).
 
 enum class LengthUnit { Inch, Centimetre, Millimetre };
 
@@ -50,9 +49,5 @@ class DiagonalTooLargeInUnit : public Error {
 public:
     DiagonalTooLargeInUnit(LengthUnit unit, TExtended millimetresPerInch);
 };
-
-// FigureLines with the inches of the side-by-side and tile lines formed with the given inch.
-std::vector<std::string> FigureLinesForInch(int displayNumber, const TMedidasDisplay& m,
-                                            char decimalSeparator, TExtended millimetresPerInch);
 
 }  // namespace engine

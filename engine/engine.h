@@ -4,7 +4,9 @@
 #pragma once
 
 // Everything the comparison engine offers.
+#include "engine/ascii.h"
 #include "engine/comparison_report.h"
+#include "engine/decimal_separator.h"
 #include "engine/display_geometry.h"
 #include "engine/display_units.h"
 #include "engine/errors.h"

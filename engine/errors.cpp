@@ -16,4 +16,11 @@ InvalidFloatingPointOperation::InvalidFloatingPointOperation()
 // 2^31 mm / 25 = 85899345.92 inches: 85899345 is the largest whole number of inches that fits.
 DiagonalTooLarge::DiagonalTooLarge() : Error("Diagonal too large: the limit is 85899345 inches") {}
 
+std::string WithFinalPeriod(const std::string& message) {
+    if (!message.empty() && TakesFinalPeriod(static_cast<unsigned char>(message.back()))) {
+        return message + '.';
+    }
+    return message;
+}
+
 }  // namespace engine

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+// The error box adds a "." to a message that is not empty and whose last character has a
+// higher code than "." (letters, digits, ":" and the like); a message ending in ".", ")", a
+// blank or any other character up to "." stands as it is.
+constexpr bool TakesFinalPeriod(char32_t lastCharacter) { return lastCharacter > U'.'; }
+
+// The message as the error box shows it, for UTF-8 text: the last byte of a character beyond
+// ASCII lies above "." as the character does. "Bad" -> "Bad.", "(x)" -> "(x)", "" -> "".
+std::string WithFinalPeriod(const std::string& message);
+
 // Every failure of a comparison run travels as one of these; what() is exactly the text the
 // error box shows (before the box adds its final ".").
 class Error : public std::runtime_error {

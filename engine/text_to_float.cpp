@@ -61,14 +61,13 @@ TNumber Scale(TNumber digits, long exponent) {
     return digits;
 }
 
-}  // namespace
-
+// The number at the start of the text, without blanks: its length (0 when none starts the
+// text) and, when it lies in the extended range, its value.
 template <typename TNumber>
-bool TextToFloatIn(std::string_view text, char decimalSeparator, TNumber& value) {
+std::size_t ScanNumber(std::string_view text, char decimalSeparator, TNumber& value,
+                       bool& inRange) {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
-
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -102,7 +101,7 @@ bool TextToFloatIn(std::string_view text, char decimalSeparator, TNumber& value)
         mantissaSeen = true;
     }
     scale = SaturatingAdd(scale, pendingWholeZeros);
-    if (!mantissaSeen) return false;
+    if (!mantissaSeen) return 0;
 
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
@@ -121,14 +120,35 @@ bool TextToFloatIn(std::string_view text, char decimalSeparator, TNumber& value)
         scale = SaturatingAdd(scale, exponentNegative ? -exponent : exponent);
     }
 
-    while (i < n && text[i] == ' ') ++i;
-    if (i != n) return false;
-
     // Beyond the extended range the accumulation or the scaling reaches infinity.
     const TNumber result = Scale(digits, scale);
-    if (!IsFinite(result)) return false;
-    value = negative ? -result : result;
+    inRange = IsFinite(result);
+    if (inRange) value = negative ? -result : result;
+    return i;
+}
+
+std::size_t SkipSpaces(std::string_view text, std::size_t i) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    return i;
+}
+
+}  // namespace
+
+template <typename TNumber>
+bool TextToFloatIn(std::string_view text, char decimalSeparator, TNumber& value) {
+    const std::size_t start = SkipSpaces(text, 0);
+    TNumber number = 0;
+    bool inRange = false;
+    const std::size_t length = ScanNumber(text.substr(start), decimalSeparator, number, inRange);
+    if (length == 0 || SkipSpaces(text, start + length) != text.size() || !inRange) return false;
+    value = number;
     return true;
+}
+
+TLeadingNumber ReadLeadingNumber(std::string_view text, char decimalSeparator) {
+    TLeadingNumber number;
+    number.Length = ScanNumber(text, decimalSeparator, number.Value, number.InRange);
+    return number;
 }
 
 template bool TextToFloatIn(std::string_view, char, TSoftExtended&);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,19 @@ template <typename TNumber>
 bool TextToFloatIn(std::string_view text, char decimalSeparator, TNumber& value);
 extern template bool TextToFloatIn(std::string_view, char, TSoftExtended&);
 extern template bool TextToFloatIn(std::string_view, char, THardwareExtended&);
+
+// The number that starts a text, in the grammar above without the blanks: how many characters
+// it spans (0 when no number starts the text), as double-conversion's
+// processed_characters_count tells, and its value when it lies inside the extended range. What
+// follows is the caller's: orvalen-compare reads a unit there.
+//   "1,5cm" -> 3 characters, 1.5; "2e1mm" -> 3, 20; "1E" -> 2, 1; "E5" -> 0; " 5" -> 0;
+//   "1E5000" -> 6, out of range.
+struct TLeadingNumber {
+    std::size_t Length = 0;
+    bool InRange = false;
+    TExtended Value = 0;
+};
+TLeadingNumber ReadLeadingNumber(std::string_view text, char decimalSeparator);
 
 // As TextToFloat, but a failure throws ConversionError carrying the text.
 TExtended StrToFloat(const std::string& text, char decimalSeparator);

@@ -8,10 +8,8 @@
 namespace ui {
 
 char SeparatorFromDecimalPoint(const QString& decimalPoint) {
-    if (decimalPoint.isEmpty()) return kDefaultDecimalSeparator;
-    const char16_t first = decimalPoint.front().unicode();
-    if (first <= u' ' || first > u'~') return kDefaultDecimalSeparator;
-    return static_cast<char>(first);
+    const char32_t first = decimalPoint.isEmpty() ? U'\0' : decimalPoint.front().unicode();
+    return engine::SeparatorFromFirstCharacter(first, engine::SeparatorReader::Window);
 }
 
 char ReadDecimalSeparator() { return SeparatorFromDecimalPoint(QLocale::system().decimalPoint()); }

@@ -5,14 +5,15 @@
 
 #include <QString>
 
+#include "engine/decimal_separator.h"
+
 namespace ui {
 
 // The separator the conversions and number texts use when the regional one cannot be read.
-inline constexpr char kDefaultDecimalSeparator = '.';
+inline constexpr char kDefaultDecimalSeparator = engine::kDefaultDecimalSeparator;
 
-// The first character of a locale's decimal separator, when it is a printable ASCII
-// character; the point otherwise (empty, or a separator such as the Arabic U+066B that the
-// conversions, which work on single bytes, cannot hold):
+// The first character of a locale's decimal separator when the windows can use it (any one
+// printable ASCII character, engine::SeparatorReader::Window), the point otherwise:
 //   "," -> ',', "." -> '.', "" -> '.', "\u066B" -> '.'.
 char SeparatorFromDecimalPoint(const QString& decimalPoint);
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include "engine/errors.h"
 #include "ui/activation.h"
 
 namespace ui {
@@ -21,7 +22,9 @@ const QString kClipboardRule = QStringLiteral("---------------------------");
 }  // namespace
 
 QString WithFinalPeriod(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+    if (!message.isEmpty() && engine::TakesFinalPeriod(message.back().unicode())) {
+        return message + u'.';
+    }
     return message;
 }
 

@@ -237,9 +237,9 @@ TEST(Messages, StayOnOneShortLine) {
     // "é" is two bytes: a cut never leaves half of it.
     const std::string shown = compare::Shown(std::string(199, 'a') + "\xC3\xA9" + "zzz");
     EXPECT_EQ(shown, std::string(199, 'a') + "...");
-    EXPECT_EQ(compare::WithFinalPeriod("x"), "x.");
-    EXPECT_EQ(compare::WithFinalPeriod("(x)"), "(x)");
-    EXPECT_EQ(compare::WithFinalPeriod(""), "");
+    EXPECT_EQ(engine::WithFinalPeriod("x"), "x.");
+    EXPECT_EQ(engine::WithFinalPeriod("(x)"), "(x)");
+    EXPECT_EQ(engine::WithFinalPeriod(""), "");
 }
 
 TEST(DecimalSeparator, TakesTheLocalesFirstCharacterWhenUsable) {

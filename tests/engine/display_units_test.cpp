@@ -53,17 +53,16 @@ TEST(DisplayUnits, LimitIsTheLastWholeUnitTheSearchAccepts) {
                  engine::DiagonalTooLarge().what());
 }
 
-TEST(DisplayUnits, FigureLinesForAnotherInchChangeOnlyTheInches) {
+TEST(DisplayUnits, FigureLinesInAnotherInchChangeOnlyTheInches) {
     for (const char* text : {"29", "42", "0", "0,07", "1E6"}) {
         for (int ratio : {0, 1}) {
             SCOPED_TRACE(text);
             const engine::TMedidasDisplay m = engine::ComputeFigures(text, ratio, ',');
-            EXPECT_EQ(engine::FigureLinesForInch(2, m, ',', 25), engine::FigureLines(2, m, ','));
+            EXPECT_EQ(engine::FigureLines(2, m, ',', 25), engine::FigureLines(2, m, ','));
         }
     }
     const engine::TMedidasDisplay m = engine::ComputeFigures("29", 0, ',');
-    const auto lines =
-        engine::FigureLinesForInch(1, m, ',', engine::kInternationalMillimetresPerInch);
+    const auto lines = engine::FigureLines(1, m, ',', engine::kInternationalMillimetresPerInch);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "Largura Display1: 580 mm");
     EXPECT_EQ(lines[2], "Dois lado a lado teriam diagonal de: 1238,88 mm (48,77\")");

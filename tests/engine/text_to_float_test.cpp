@@ -156,4 +156,43 @@ TEST(TextToFloat, CommentExamples) {
     }
 }
 
+// The examples of ReadLeadingNumber in text_to_float.h, in its order.
+TEST(ReadLeadingNumber, CommentExamples) {
+    const struct {
+        const char* text;
+        std::size_t length;
+        bool inRange;
+        engine::TExtended value;
+    } rows[] = {
+        {"1,5cm", 3, true, engine::TExtended(3) / 2},
+        {"2e1mm", 3, true, 20},
+        {"1E", 2, true, 1},
+        {"E5", 0, false, 0},
+        {" 5", 0, false, 0},
+        {"1E5000", 6, false, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const engine::TLeadingNumber number = engine::ReadLeadingNumber(row.text, ',');
+        EXPECT_EQ(number.Length, row.length);
+        EXPECT_EQ(number.InRange, row.inRange);
+        if (row.inRange) {
+            EXPECT_EQ(number.Value, row.value);
+        }
+    }
+}
+
+// A whole entry converts exactly when the number read at its start, blanks aside, spans it.
+TEST(ReadLeadingNumber, SpansExactlyTheEntriesThatConvert) {
+    for (const auto& c : kAccepted) {
+        SCOPED_TRACE(c.text);
+        std::string_view text = c.text;
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        const engine::TLeadingNumber number = engine::ReadLeadingNumber(text, c.separator);
+        EXPECT_EQ(number.Length, text.size());
+        EXPECT_EQ(number.Value, c.value);
+    }
+}
+
 }  // namespace
