@@ -12,42 +12,6 @@ std::string TooLongMessage() {
     return "Line longer than " + std::to_string(kLongestBatchLine) + " bytes";
 }
 
-void WriteError(std::ostream& out, OutputFormat format, std::uint64_t lineNumber,
-                const std::string& message) {
-    switch (format) {
-        case OutputFormat::Text:
-            out << TextBatchErrorLine(lineNumber, message) << '\n';
-            break;
-        case OutputFormat::Json: {
-            nlohmann::ordered_json j = {{"line", lineNumber}};
-            j.update(JsonError(message));
-            out << JsonText(j, false) << '\n';
-            break;
-        }
-        case OutputFormat::Csv:
-            out << CsvErrorRow(lineNumber, message);
-            break;
-    }
-}
-
-void WriteResult(std::ostream& out, OutputFormat format, std::uint64_t lineNumber,
-                 const TComparison& c, char separator) {
-    switch (format) {
-        case OutputFormat::Text:
-            out << TextBatchLine(c, separator) << '\n';
-            break;
-        case OutputFormat::Json: {
-            nlohmann::ordered_json j = {{"line", lineNumber}};
-            j.update(ToJson(c));
-            out << JsonText(j, false) << '\n';
-            break;
-        }
-        case OutputFormat::Csv:
-            out << CsvRows(c, lineNumber);
-            break;
-    }
-}
-
 }  // namespace
 
 LineRead ReadBoundedLine(std::streambuf& in, std::string& line, std::size_t limit) {
@@ -86,8 +50,9 @@ std::vector<std::string> SplitFields(std::string_view line) {
     return fields;
 }
 
-bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings, OutputFormat format) {
-    if (format == OutputFormat::Csv) out << CsvHeader(true) << '\n';
+bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings,
+              const TOutputFormat& format) {
+    out << format.BatchStart();
     bool allGood = true;
     std::string line;
     std::uint64_t lineNumber = 0;
@@ -101,15 +66,15 @@ bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings, Ou
         if (read == LineRead::End) break;
         ++lineNumber;
         if (read == LineRead::TooLong) {
-            WriteError(out, format, lineNumber, TooLongMessage());
+            out << format.BatchError(lineNumber, TooLongMessage());
             allGood = false;
             continue;
         }
         try {
             const TComparison c = Compare(SplitFields(line), settings);
-            WriteResult(out, format, lineNumber, c, settings.DecimalSeparator);
+            out << format.BatchResult(lineNumber, c, settings.DecimalSeparator);
         } catch (const engine::Error& e) {
-            WriteError(out, format, lineNumber, e.what());
+            out << format.BatchError(lineNumber, e.what());
             allGood = false;
         }
     }

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "compare/comparison.h"
+#include "compare/output.h"
 
 namespace compare {
-
-enum class OutputFormat { Text, Json, Csv };
 
 // A batch line holds at most 64 displays; 64 KiB leaves each of them a thousand bytes.
 inline constexpr std::size_t kLongestBatchLine = 65536;
@@ -33,6 +32,7 @@ std::vector<std::string> SplitFields(std::string_view line);
 // Reads one comparison per line from in and writes one result per line to out, as it goes:
 // text and JSON Lines give one line each, CSV one row per display after a header row. A bad
 // line gives an error result and the run goes on. Returns whether every line succeeded.
-bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings, OutputFormat format);
+bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings,
+              const TOutputFormat& format);
 
 }  // namespace compare

@@ -48,33 +48,22 @@ constexpr const char* kFooter =
 
 struct TOptions {
     std::vector<std::string> Displays;
-    std::string Format = "text";
+    std::string Format = OutputFormats().front().Name;
     std::string SvgPath;
     bool Batch = false;
     std::string Separator;
     std::string Inch = "25";
 };
 
-OutputFormat FormatNamed(const std::string& name) {
-    if (name == "json") return OutputFormat::Json;
-    if (name == "csv") return OutputFormat::Csv;
-    return OutputFormat::Text;
-}
-
-std::string Formatted(const TComparison& c, OutputFormat format, char separator) {
-    std::string text;
-    switch (format) {
-        case OutputFormat::Text:
-            for (const std::string& line : TextLines(c, separator)) text += line + '\n';
-            break;
-        case OutputFormat::Json:
-            text = JsonText(ToJson(c), true) + '\n';
-            break;
-        case OutputFormat::Csv:
-            text = CsvHeader(false) + '\n' + CsvRows(c, std::nullopt);
-            break;
+// "Output format: text (default), json or csv".
+std::string FormatHelp(const std::vector<std::string>& names) {
+    std::string help = "Output format: ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) help += i + 1 == names.size() ? " or " : ", ";
+        help += names[i];
+        if (i == 0) help += " (default)";
     }
-    return text;
+    return help;
 }
 
 int UsageError(std::ostream& err, const std::string& message) {
@@ -96,8 +85,12 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     app.footer(kFooter);
     app.add_option("DISPLAY", options.Displays, "The displays to compare (1 to 64)")
         ->type_name("DISPLAY");
-    app.add_option("-f,--format", options.Format, "Output format: text (default), json or csv")
-        ->check(CLI::IsMember({"text", "json", "csv"}))
+    // The names come from the formats' table. CLI::IsMember, not a CheckedTransformer, so
+    // that a wrong name is told as "xml not in {text,json,csv}" and only the names count.
+    std::vector<std::string> formatNames;
+    for (const TOutputFormat& format : OutputFormats()) formatNames.emplace_back(format.Name);
+    app.add_option("-f,--format", options.Format, FormatHelp(formatNames))
+        ->check(CLI::IsMember(formatNames))
         ->type_name("FORMAT");
     auto* batch = app.add_flag("--batch", options.Batch,
                                "Read one comparison per line from standard input and write one "
@@ -141,7 +134,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     if (app.count("--svg") > 0 && options.SvgPath.empty()) {
         return UsageError(err, "--svg: the file name is empty");
     }
-    const OutputFormat format = FormatNamed(options.Format);
+    const TOutputFormat& format = *OutputFormatNamed(options.Format);
 
     if (options.Batch) {
         if (!options.Displays.empty()) {
@@ -163,7 +156,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     }
     // Everything is computed before anything is written; the drawing comes first so that a
     // failure to write it leaves standard output empty.
-    const std::string text = Formatted(comparison, format, settings.DecimalSeparator);
+    const std::string text = format.Comparison(comparison, settings.DecimalSeparator);
     if (!options.SvgPath.empty()) {
         try {
             WriteFileAtomically(options.SvgPath, SvgDrawing(comparison));

@@ -76,13 +76,58 @@ std::optional<engine::TExtended> WhenFound(const TComparedDisplay& d, engine::TE
     return value;
 }
 
-constexpr const char* kCsvColumns =
-    "number,input,unit,diagonal_mm,ratio,found,width_mm,height_mm,area_mm2,"
-    "side_by_side_diagonal_mm,tile_diagonal_mm,area_percent_of_largest,width_difference_mm,"
-    "height_difference_mm,resolution_width_px,resolution_height_px,pixels_per_inch,"
-    "millimetres_per_inch";
-// Every column but the line number and the error.
-constexpr std::size_t kCsvFigureColumns = 18;
+// The CSV columns in their order, each name beside the value it holds: the header, the rows
+// and the count of columns all come from here.
+struct TCsvColumn {
+    const char* Name;
+    std::string (*Value)(const TComparison& c, const TComparedDisplay& d, std::size_t index);
+};
+constexpr TCsvColumn kCsvColumns[] = {
+    {"number", [](const TComparison&, const TComparedDisplay&,
+                  std::size_t i) { return std::to_string(i + 1); }},
+    {"input", [](const TComparison&, const TComparedDisplay& d,
+                 std::size_t) { return CsvField(d.Argument.Text); }},
+    {"unit", [](const TComparison&, const TComparedDisplay& d,
+                std::size_t) { return std::string(UnitSymbol(d.Argument.Unit)); }},
+    {"diagonal_mm", [](const TComparison&, const TComparedDisplay& d,
+                       std::size_t) { return ShortestNumber(d.Figures.Diagonal); }},
+    {"ratio", [](const TComparison&, const TComparedDisplay& d,
+                 std::size_t) { return ShortestNumber(d.Argument.Ratio); }},
+    {"found", [](const TComparison&, const TComparedDisplay& d,
+                 std::size_t) { return std::string(d.Figures.Found ? "true" : "false"); }},
+    {"width_mm", [](const TComparison&, const TComparedDisplay& d,
+                    std::size_t) { return ShortestNumber(d.Figures.Width); }},
+    {"height_mm", [](const TComparison&, const TComparedDisplay& d,
+                     std::size_t) { return ShortestNumber(d.Figures.Height); }},
+    {"area_mm2", [](const TComparison&, const TComparedDisplay& d,
+                    std::size_t) { return std::to_string(d.Figures.Area); }},
+    {"side_by_side_diagonal_mm",
+     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
+         return CsvNumber(WhenFound(d, d.SideBySideDiagonal));
+     }},
+    {"tile_diagonal_mm", [](const TComparison&, const TComparedDisplay& d,
+                            std::size_t) { return CsvNumber(WhenFound(d, d.TileDiagonal)); }},
+    {"area_percent_of_largest", [](const TComparison&, const TComparedDisplay& d,
+                                   std::size_t) { return CsvNumber(d.AreaPercentOfLargest); }},
+    {"width_difference_mm", [](const TComparison&, const TComparedDisplay& d,
+                               std::size_t) { return CsvNumber(d.WidthDifference); }},
+    {"height_difference_mm", [](const TComparison&, const TComparedDisplay& d,
+                                std::size_t) { return CsvNumber(d.HeightDifference); }},
+    {"resolution_width_px",
+     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
+         return d.Argument.Resolution ? std::to_string(d.Argument.Resolution->Width) : "";
+     }},
+    {"resolution_height_px",
+     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
+         return d.Argument.Resolution ? std::to_string(d.Argument.Resolution->Height) : "";
+     }},
+    {"pixels_per_inch", [](const TComparison&, const TComparedDisplay& d,
+                           std::size_t) { return CsvNumber(d.PixelsPerInch); }},
+    {"millimetres_per_inch",
+     [](const TComparison& c, const TComparedDisplay&, std::size_t) {
+         return ShortestNumber(static_cast<double>(c.MillimetresPerInch));
+     }},
+};
 
 }  // namespace
 
@@ -200,38 +245,21 @@ std::string JsonText(const nlohmann::ordered_json& value, bool indented) {
 }
 
 std::string CsvHeader(bool batch) {
-    return batch ? std::string("line,") + kCsvColumns + ",error" : std::string(kCsvColumns);
+    std::string header = batch ? "line," : "";
+    for (const TCsvColumn& column : kCsvColumns) {
+        if (&column != kCsvColumns) header += ',';
+        header += column.Name;
+    }
+    return batch ? header + ",error" : header;
 }
 
 std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine) {
     std::string rows;
     for (std::size_t i = 0; i < c.Displays.size(); ++i) {
-        const TComparedDisplay& d = c.Displays[i];
-        const engine::TMedidasDisplay& m = d.Figures;
-        const std::vector<std::string> fields = {
-            std::to_string(i + 1),
-            CsvField(d.Argument.Text),
-            UnitSymbol(d.Argument.Unit),
-            ShortestNumber(m.Diagonal),
-            ShortestNumber(d.Argument.Ratio),
-            m.Found ? "true" : "false",
-            ShortestNumber(m.Width),
-            ShortestNumber(m.Height),
-            std::to_string(m.Area),
-            CsvNumber(WhenFound(d, d.SideBySideDiagonal)),
-            CsvNumber(WhenFound(d, d.TileDiagonal)),
-            CsvNumber(d.AreaPercentOfLargest),
-            CsvNumber(d.WidthDifference),
-            CsvNumber(d.HeightDifference),
-            d.Argument.Resolution ? std::to_string(d.Argument.Resolution->Width) : "",
-            d.Argument.Resolution ? std::to_string(d.Argument.Resolution->Height) : "",
-            CsvNumber(d.PixelsPerInch),
-            ShortestNumber(static_cast<double>(c.MillimetresPerInch)),
-        };
         if (batchLine) rows += std::to_string(*batchLine) + ',';
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            if (f > 0) rows += ',';
-            rows += fields[f];
+        for (const TCsvColumn& column : kCsvColumns) {
+            if (&column != kCsvColumns) rows += ',';
+            rows += column.Value(c, c.Displays[i], i);
         }
         if (batchLine) rows += ',';
         rows += '\n';
@@ -240,10 +268,70 @@ std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine
 }
 
 std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message) {
-    return std::to_string(lineNumber) + std::string(kCsvFigureColumns + 1, ',') +
+    return std::to_string(lineNumber) + std::string(std::size(kCsvColumns) + 1, ',') +
            CsvField(engine::WithFinalPeriod(message)) + '\n';
 }
 
 std::string ShortestNumber(double value) { return ShortestDoubleText(value); }
+
+namespace {
+
+// A JSON object with the input line's number first, then what the line gave.
+std::string JsonBatchLine(std::uint64_t lineNumber, const nlohmann::ordered_json& value) {
+    nlohmann::ordered_json j = {{"line", lineNumber}};
+    j.update(value);
+    return JsonText(j, false) + '\n';
+}
+
+constexpr TOutputFormat kOutputFormats[] = {
+    {
+        "text",
+        [](const TComparison& c, char separator) {
+            std::string text;
+            for (const std::string& line : TextLines(c, separator)) text += line + '\n';
+            return text;
+        },
+        [] { return std::string(); },
+        [](std::uint64_t, const TComparison& c, char separator) {
+            return TextBatchLine(c, separator) + '\n';
+        },
+        [](std::uint64_t lineNumber, const std::string& message) {
+            return TextBatchErrorLine(lineNumber, message) + '\n';
+        },
+    },
+    {
+        "json",
+        [](const TComparison& c, char) { return JsonText(ToJson(c), true) + '\n'; },
+        [] { return std::string(); },
+        [](std::uint64_t lineNumber, const TComparison& c, char) {
+            return JsonBatchLine(lineNumber, ToJson(c));
+        },
+        [](std::uint64_t lineNumber, const std::string& message) {
+            return JsonBatchLine(lineNumber, JsonError(message));
+        },
+    },
+    {
+        "csv",
+        [](const TComparison& c, char) {
+            return CsvHeader(false) + '\n' + CsvRows(c, std::nullopt);
+        },
+        [] { return CsvHeader(true) + '\n'; },
+        [](std::uint64_t lineNumber, const TComparison& c, char) { return CsvRows(c, lineNumber); },
+        [](std::uint64_t lineNumber, const std::string& message) {
+            return CsvErrorRow(lineNumber, message);
+        },
+    },
+};
+
+}  // namespace
+
+std::span<const TOutputFormat> OutputFormats() { return kOutputFormats; }
+
+const TOutputFormat* OutputFormatNamed(std::string_view name) {
+    for (const TOutputFormat& format : kOutputFormats) {
+        if (name == format.Name) return &format;
+    }
+    return nullptr;
+}
 
 }  // namespace compare

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compare/comparison.h"
@@ -37,6 +39,25 @@ std::string JsonText(const nlohmann::ordered_json& value, bool indented);
 std::string CsvHeader(bool batch);
 std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine);
 std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message);
+
+// One output format: the name --format takes and what it writes for each result, every text
+// ending in its own newline. A new format is one more row of OutputFormats() and its writers.
+struct TOutputFormat {
+    const char* Name;
+    // The whole output of one comparison.
+    std::string (*Comparison)(const TComparison& c, char separator);
+    // What a batch writes before its first result (CSV's header row); empty for none.
+    std::string (*BatchStart)();
+    // One batch line's result, and the error of a line that could not be compared.
+    std::string (*BatchResult)(std::uint64_t lineNumber, const TComparison& c, char separator);
+    std::string (*BatchError)(std::uint64_t lineNumber, const std::string& message);
+};
+
+// The formats, the default (text) first; the usage lists them in this order.
+std::span<const TOutputFormat> OutputFormats();
+
+// The format of that name, nullptr for none: "json" -> the JSON row, "xml" -> nullptr.
+const TOutputFormat* OutputFormatNamed(std::string_view name);
 
 // The shortest text that reads back to the same double ("0.1", "1238.8805430710417").
 std::string ShortestNumber(double value);

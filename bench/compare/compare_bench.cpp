@@ -63,19 +63,20 @@ void BM_EngineFiguresAndReport(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFiguresAndReport);
 
-void BM_Batch(benchmark::State& state, compare::OutputFormat format) {
+void BM_Batch(benchmark::State& state, const char* format) {
     const std::string text = BatchText();
     NullBuffer null;
     std::ostream out(&null);
     for (auto _ : state) {
         std::istringstream in(text);
-        benchmark::DoNotOptimize(compare::RunBatch(in, out, {'.', 25}, format));
+        benchmark::DoNotOptimize(
+            compare::RunBatch(in, out, {'.', 25}, *compare::OutputFormatNamed(format)));
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK_CAPTURE(BM_Batch, text, compare::OutputFormat::Text);
-BENCHMARK_CAPTURE(BM_Batch, json, compare::OutputFormat::Json);
-BENCHMARK_CAPTURE(BM_Batch, csv, compare::OutputFormat::Csv);
+BENCHMARK_CAPTURE(BM_Batch, text, "text");
+BENCHMARK_CAPTURE(BM_Batch, json, "json");
+BENCHMARK_CAPTURE(BM_Batch, csv, "csv");
 
 void BM_OneComparisonText(benchmark::State& state) {
     for (auto _ : state) {

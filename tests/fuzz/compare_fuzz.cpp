@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // JSON Lines: one valid object per input line.
     std::istringstream in(input);
     std::ostringstream out;
-    compare::RunBatch(in, out, settings, compare::OutputFormat::Json);
+    compare::RunBatch(in, out, settings, *compare::OutputFormatNamed("json"));
     std::istringstream results(out.str());
     std::string result;
     std::size_t count = 0;
@@ -78,10 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++count;
     }
     Check(count == lines);
-    for (const auto format : {compare::OutputFormat::Text, compare::OutputFormat::Csv}) {
+    for (const char* format : {"text", "csv"}) {
         std::istringstream again(input);
         std::ostringstream ignored;
-        compare::RunBatch(again, ignored, settings, format);
+        compare::RunBatch(again, ignored, settings, *compare::OutputFormatNamed(format));
     }
     return 0;
 }
