@@ -4,7 +4,9 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -99,7 +101,10 @@ LeadingDigits DigitsOfFraction(std::uint64_t significand, int exponent) {
 // for a very small one.
 class BigDecimal {
 public:
-    explicit BigDecimal(std::uint64_t n) {
+    // keepLimbs > 0 keeps only that many leading limbs after each multiplication, dropping the
+    // lowest ones: the leading digits then carry an error of about one part in 10^(9 (keep - 1))
+    // per multiplication, and Dropped and Inexact tell what was cut.
+    explicit BigDecimal(std::uint64_t n, std::size_t keepLimbs = 0) : m_keepLimbs(keepLimbs) {
         do {
             m_limbs.push_back(static_cast<std::uint32_t>(n % kBase));
             n /= kBase;
@@ -119,8 +124,18 @@ public:
                 m_limbs.push_back(static_cast<std::uint32_t>(carry % kBase));
                 carry /= kBase;
             }
+            if (m_keepLimbs > 0 && m_limbs.size() > m_keepLimbs) {
+                const std::size_t cut = m_limbs.size() - m_keepLimbs;
+                for (std::size_t j = 0; j < cut; ++j) m_inexact = m_inexact || m_limbs[j] != 0;
+                m_limbs.erase(m_limbs.begin(), m_limbs.begin() + static_cast<std::ptrdiff_t>(cut));
+                m_droppedDigits += static_cast<int>(cut * kLimbDigits);
+            }
         }
     }
+
+    // How many low digits were dropped, and whether any of them was not zero.
+    int DroppedDigits() const { return m_droppedDigits; }
+    bool Inexact() const { return m_inexact; }
 
     std::string Digits() const {
         std::string text;
@@ -137,14 +152,19 @@ private:
     static constexpr std::uint32_t kBase = 1'000'000'000;
     static constexpr std::size_t kLimbDigits = 9;
     std::vector<std::uint32_t> m_limbs;
+    std::size_t m_keepLimbs = 0;
+    int m_droppedDigits = 0;
+    bool m_inexact = false;
 };
 
-LeadingDigits DigitsOfBigValue(std::uint64_t significand, int exponent) {
+// significand x 2^exponent as a whole number of base 10^9, exactly or, with keepLimbs, its
+// leading limbs only.
+BigDecimal BigValue(std::uint64_t significand, int exponent, std::size_t keepLimbs) {
     // 2^29 and 5^13 are the largest powers of 2 and 5 whose product with a limb fits 64 bits.
     constexpr int kTwoStep = 29;
     constexpr int kFiveStep = 13;
     constexpr std::uint32_t kFiveToTheStep = 1'220'703'125;
-    BigDecimal n(significand);
+    BigDecimal n(significand, keepLimbs);
     if (exponent > 0) {
         n.MultiplyBy(std::uint32_t{1} << kTwoStep, exponent / kTwoStep);
         n.MultiplyBy(2, exponent % kTwoStep);
@@ -152,12 +172,47 @@ LeadingDigits DigitsOfBigValue(std::uint64_t significand, int exponent) {
         n.MultiplyBy(kFiveToTheStep, -exponent / kFiveStep);
         n.MultiplyBy(5, -exponent % kFiveStep);
     }
+    return n;
+}
+
+LeadingDigits DigitsOf(const BigDecimal& n, int exponent) {
     LeadingDigits d;
     d.digits = n.Digits();
     // significand x 2^exponent = n x 10^exponent for a negative exponent.
-    d.pointPosition = static_cast<int>(d.digits.size()) + (exponent > 0 ? 0 : exponent);
-    KeepLeading(d);
+    d.pointPosition =
+        static_cast<int>(d.digits.size()) + n.DroppedDigits() + (exponent > 0 ? 0 : exponent);
     return d;
+}
+
+// The exact whole number grows with the exponent (thousands of digits at the ends of the
+// range), so the leading 72 digits are formed first. Each multiplication adds an error below
+// one part in 10^63, so after at most 1,300 of them the first 57 digits are exact unless a
+// carry could still run into them: unless the digits after the nineteenth are all 0 or all 9
+// that far, the eighteen digits kept and the first one dropped are the exact value's, and so
+// is the rounding (what follows is not zero). Otherwise the whole number decides.
+LeadingDigits DigitsOfBigValue(std::uint64_t significand, int exponent) {
+    constexpr std::size_t kKeptLimbs = 8;
+    constexpr std::size_t kReliableDigits = 57;
+    const BigDecimal leading = BigValue(significand, exponent, kKeptLimbs);
+    LeadingDigits d = DigitsOf(leading, exponent);
+    if (!leading.Inexact()) {
+        KeepLeading(d);
+        return d;
+    }
+    if (d.digits.size() >= kReliableDigits) {
+        const auto tail = std::string_view(d.digits).substr(kLeadingDigitCount,
+                                                            kReliableDigits - kLeadingDigitCount);
+        const bool carryMayReach = tail.find_first_not_of('9') == std::string_view::npos ||
+                                   tail.find_first_not_of('0') == std::string_view::npos;
+        if (!carryMayReach) {
+            d.digits.resize(kLeadingDigitCount);
+            d.sticky = true;
+            return d;
+        }
+    }
+    LeadingDigits exact = DigitsOf(BigValue(significand, exponent, 0), exponent);
+    KeepLeading(exact);
+    return exact;
 }
 
 // The value's first digits, read from its exact binary parts.
