@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "../engine/linear_height_search.h"
 #include "compare/batch.h"
 #include "compare/decimal_separator.h"
 #include "compare/display_argument.h"
 #include "compare/output.h"
 #include "engine/engine.h"
+#include "tests/support/linear_height_search.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "drawing/picture_file.h"
 #include "drawing/sample_picture.h"
 #include "drawing/settings_file.h"
-#include "jpeg_test_files.h"
+#include "tests/support/jpeg_test_files.h"
 
 namespace {
 

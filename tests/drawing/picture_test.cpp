@@ -24,7 +24,7 @@
 #include "drawing/jpeg_picture.h"
 #include "drawing/picture_error.h"
 #include "drawing/picture_file.h"
-#include "jpeg_test_files.h"
+#include "tests/support/jpeg_test_files.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "drawing/jpeg_picture.h"
 #include "drawing/picture_error.h"
 #include "engine/display_geometry.h"
-#include "jpeg_test_files.h"
+#include "tests/support/jpeg_test_files.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "linear_height_search.h"
+#include "tests/support/linear_height_search.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
-#include "jpeg_test_files.h"
+#include "tests/support/jpeg_test_files.h"
 
 #include <QBuffer>
 #include <QImageWriter>

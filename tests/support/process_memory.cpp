@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
-#include "process_memory.h"
+#include "tests/support/process_memory.h"
 
 #include <fstream>
 #include <string>

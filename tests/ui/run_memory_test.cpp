@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <string>
 
-#include "process_memory.h"
-#include "sanitizer.h"
+#include "tests/support/process_memory.h"
+#include "tests/support/sanitizer.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/main.h"

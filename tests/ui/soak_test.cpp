@@ -21,9 +21,9 @@
 #include <jerror.h>
 
 #include "drawing/sample_picture.h"
-#include "jpeg_test_files.h"
-#include "process_memory.h"
-#include "sanitizer.h"
+#include "tests/support/jpeg_test_files.h"
+#include "tests/support/process_memory.h"
+#include "tests/support/sanitizer.h"
 #include "ui/radio_group.h"
 #include "windows_fixture.h"
 
