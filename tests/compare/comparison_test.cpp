@@ -105,7 +105,7 @@ TEST(HeightSearch, AnyRatioFindsTheSmallestQualifyingWholeMillimetre) {
             const compare::TComparedDisplay d =
                 compare::ComputeDisplay(compare::ParseDisplay(text, '.'), settings);
             const engine::TMedidasDisplay& m = d.Figures;
-            const engine::TMedidasDisplay reference = testing_reference::LinearSearch(
+            const engine::TMedidasDisplay reference = orvalen_test::LinearSearch(
                 m.Diagonal, engine::SquaredDiagonal(m.Diagonal), m.Ratio);
             EXPECT_EQ(m.Found, reference.Found);
             EXPECT_EQ(m.Height, reference.Height);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-namespace test_support {
+namespace orvalen_test {
 
 TProcessMemory ReadProcessMemory() {
     TProcessMemory memory;
@@ -20,4 +20,4 @@ TProcessMemory ReadProcessMemory() {
     return memory;
 }
 
-}  // namespace test_support
+}  // namespace orvalen_test

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
-namespace ui_test {
+namespace orvalen_test {
 
 TWindows::TWindows(const QByteArray& settingsText) {
     const QString programPath = folder.filePath(QStringLiteral("orvalen"));
@@ -65,4 +65,4 @@ QStringList DefaultReport(char decimalSeparator) {
     return lines;
 }
 
-}  // namespace ui_test
+}  // namespace orvalen_test
