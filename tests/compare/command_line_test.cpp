@@ -252,7 +252,7 @@ const std::vector<Case> kCases = {
 TEST(CommandLine, WritesTheExpectedOutputAndStatus) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const auto run = testing_support::RunProgram(kProgram, c.args, c.input, {"LC_ALL=C"});
+        const auto run = orvalen_test::RunProgram(kProgram, c.args, c.input, {"LC_ALL=C"});
         const std::string expected =
             !c.out.empty() && c.out[0] == '@' ? Golden(c.out.substr(1)) : c.out;
         EXPECT_EQ(run.Out, expected);
@@ -262,7 +262,7 @@ TEST(CommandLine, WritesTheExpectedOutputAndStatus) {
 }
 
 TEST(CommandLine, HelpListsEveryOptionAndSucceeds) {
-    const auto run = testing_support::RunProgram(kProgram, {"--help"});
+    const auto run = orvalen_test::RunProgram(kProgram, {"--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     for (const char* option :
@@ -273,9 +273,9 @@ TEST(CommandLine, HelpListsEveryOptionAndSucceeds) {
 
 TEST(CommandLine, SixtyFourDisplaysAreTheMost) {
     std::vector<std::string> displays(64, "29");
-    EXPECT_EQ(testing_support::RunProgram(kProgram, displays).Status, 0);
+    EXPECT_EQ(orvalen_test::RunProgram(kProgram, displays).Status, 0);
     displays.push_back("29");
-    const auto run = testing_support::RunProgram(kProgram, displays);
+    const auto run = orvalen_test::RunProgram(kProgram, displays);
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, Message("65 displays given: at most 64 can be compared."));
@@ -292,7 +292,7 @@ TEST(CommandLine, HostileArgumentsGiveOneShortLine) {
     };
     for (const std::string& argument : hostile) {
         SCOPED_TRACE(argument.substr(0, 40));
-        const auto run = testing_support::RunProgram(kProgram, {"--", argument});
+        const auto run = orvalen_test::RunProgram(kProgram, {"--", argument});
         EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Out, "");
         EXPECT_LT(run.Err.size(), 400u);
@@ -303,7 +303,7 @@ TEST(CommandLine, HostileArgumentsGiveOneShortLine) {
 TEST(CommandLine, OverlongBatchLineIsAnErrorAndTheRunGoesOn) {
     const std::string input = std::string(200000, '9') + "\n29@4:3\n" + std::string(70000, ' ');
     const auto run =
-        testing_support::RunProgram(kProgram, {"--batch", "-f", "json"}, input, {"LC_ALL=C"});
+        orvalen_test::RunProgram(kProgram, {"--batch", "-f", "json"}, input, {"LC_ALL=C"});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
     std::istringstream lines(run.Out);
@@ -339,7 +339,7 @@ TEST(CommandLine, ReadmeExamplesShowTheRealOutput) {
         const std::size_t closing = readme.find("```\n", commandEnd);
         ASSERT_NE(closing, std::string::npos);
         SCOPED_TRACE(command);
-        const auto run = testing_support::RunProgram(
+        const auto run = orvalen_test::RunProgram(
             "/bin/sh", {"-c", "PATH='" + folder + "':$PATH; " + command}, {}, {"LC_ALL=C"});
         EXPECT_EQ(run.Out, readme.substr(commandEnd + 1, closing - commandEnd - 1));
         ++examples;
@@ -359,11 +359,11 @@ protected:
         char pattern[] = "/tmp/orvalen-locale-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
-        const auto made = testing_support::RunProgram(
+        const auto made = orvalen_test::RunProgram(
             "/usr/bin/localedef", {"-i", "pt_BR", "-f", "UTF-8", m_dir + "/pt_BR.UTF-8"});
         if (made.Status != 0) GTEST_SKIP() << "localedef cannot build pt_BR: " << made.Err;
     }
-    void TearDown() override { testing_support::RunProgram("/bin/rm", {"-rf", m_dir}); }
+    void TearDown() override { orvalen_test::RunProgram("/bin/rm", {"-rf", m_dir}); }
     std::string m_dir;
 };
 
@@ -376,14 +376,14 @@ TEST_F(CommaLocale, TheLocalesSeparatorIsUsedUnlessOneIsChosen) {
     };
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         SCOPED_TRACE(variable);
-        auto run = testing_support::RunProgram(kProgram, {"29@4:3", "42"}, {}, locale(variable));
+        auto run = orvalen_test::RunProgram(kProgram, {"29@4:3", "42"}, {}, locale(variable));
         EXPECT_EQ(run.Out, Golden("default_comma.txt"));
-        run = testing_support::RunProgram(kProgram, {"--separator", ".", "29@4:3", "42"}, {},
-                                          locale(variable));
+        run = orvalen_test::RunProgram(kProgram, {"--separator", ".", "29@4:3", "42"}, {},
+                                       locale(variable));
         EXPECT_EQ(run.Out, Golden("default_point.txt"));
         // The locale's separator reads the entries too; JSON keeps the point.
-        run = testing_support::RunProgram(kProgram, {"-f", "json", "27,5@2,35:1"}, {},
-                                          locale(variable));
+        run =
+            orvalen_test::RunProgram(kProgram, {"-f", "json", "27,5@2,35:1"}, {}, locale(variable));
         EXPECT_EQ(run.Status, 0);
         EXPECT_NE(run.Out.find("\"diagonal_mm\": 687.5,"), std::string::npos);
         EXPECT_NE(run.Out.find("\"ratio\": 2.35,"), std::string::npos);
@@ -400,7 +400,7 @@ TEST(CommandLine, OutputThatCannotBeWrittenFails) {
          {kProgram + " 29 42 >/dev/full", kProgram + " -f json 29 >/dev/full",
           "yes 29@4:3 | " + kProgram + " --batch >/dev/full"}) {
         SCOPED_TRACE(command);
-        const auto run = testing_support::RunProgram("/bin/sh", {"-c", command});
+        const auto run = orvalen_test::RunProgram("/bin/sh", {"-c", command});
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Err, Message("Cannot write the output."));
     }

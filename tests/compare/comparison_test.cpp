@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "../engine/linear_height_search.h"
 #include "compare/batch.h"
 #include "compare/decimal_separator.h"
 #include "compare/display_argument.h"
 #include "compare/output.h"
 #include "engine/engine.h"
+#include "tests/support/default_report.h"
+#include "tests/support/linear_height_search.h"
 
 namespace {
 
@@ -77,19 +78,7 @@ TEST(TextOutput, ReportLinesAreTheWindowsForFourThirdsAndSixteenNinths) {
 TEST(TextOutput, DefaultEntriesGiveTheElevenLinesOfTheWindow) {
     const auto lines = compare::TextLines(compare::Compare({"29@4:3", "42"}, {',', 25}), ',');
     const std::vector<std::string> report(lines.begin(), lines.begin() + 11);
-    EXPECT_EQ(report, (std::vector<std::string>{
-                          "Diagonal Display1: 725 mm",
-                          "Largura Display1: 580 mm",
-                          "Altura Display1: 435 mm",
-                          "Dois lado a lado teriam diagonal de: 1238,88 mm (49,56\")",
-                          "Quatro em tile teriam diagonal de: 1450,00 mm (58,00\")",
-                          "------------------------------",
-                          "Diagonal Display2: 1050 mm",
-                          "Largura Display2: 915,555555555556 mm",
-                          "Altura Display2: 515 mm",
-                          "Dois lado a lado teriam diagonal de: 1902,15 mm (76,09\")",
-                          "Quatro em tile teriam diagonal de: 2100,92 mm (84,04\")",
-                      }));
+    EXPECT_EQ(report, orvalen_test::DefaultReportLines(','));
 }
 
 TEST(HeightSearch, AnyRatioFindsTheSmallestQualifyingWholeMillimetre) {
@@ -105,7 +94,7 @@ TEST(HeightSearch, AnyRatioFindsTheSmallestQualifyingWholeMillimetre) {
             const compare::TComparedDisplay d =
                 compare::ComputeDisplay(compare::ParseDisplay(text, '.'), settings);
             const engine::TMedidasDisplay& m = d.Figures;
-            const engine::TMedidasDisplay reference = testing_reference::LinearSearch(
+            const engine::TMedidasDisplay reference = orvalen_test::LinearSearch(
                 m.Diagonal, engine::SquaredDiagonal(m.Diagonal), m.Ratio);
             EXPECT_EQ(m.Found, reference.Found);
             EXPECT_EQ(m.Height, reference.Height);

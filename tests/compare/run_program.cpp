@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace testing_support {
+namespace orvalen_test {
 namespace {
 
 void Check(bool ok, const char* what) {
@@ -105,4 +105,4 @@ TProgramRun RunProgram(const std::string& program, const std::vector<std::string
     return run;
 }
 
-}  // namespace testing_support
+}  // namespace orvalen_test

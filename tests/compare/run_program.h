@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace orvalen_test {
 
 struct TProgramRun {
     int Status = -1;  // the exit status, or 128 + the signal that ended the program
@@ -21,4 +21,4 @@ TProgramRun RunProgram(const std::string& program, const std::vector<std::string
                        const std::string& input = {},
                        const std::vector<std::string>& environment = {});
 
-}  // namespace testing_support
+}  // namespace orvalen_test

@@ -153,8 +153,8 @@ protected:
 
 TEST_F(SvgFile, ProgramWritesTheDrawingAndTheReport) {
     const std::string path = m_dir + "/displays.svg";
-    const auto run = testing_support::RunProgram(ORVALEN_COMPARE_PROGRAM,
-                                                 {"--svg", path, "29@4:3", "42"}, {}, {"LC_ALL=C"});
+    const auto run = orvalen_test::RunProgram(ORVALEN_COMPARE_PROGRAM,
+                                              {"--svg", path, "29@4:3", "42"}, {}, {"LC_ALL=C"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out.rfind("Diagonal Display1: 725 mm\n", 0), 0u);
     EXPECT_EQ(Read(path), compare::SvgDrawing(compare::Compare({"29@4:3", "42"}, {'.', 25})));
@@ -165,19 +165,19 @@ TEST_F(SvgFile, NothingIsWrittenOrLeftBehindOnFailure) {
     const std::string path = m_dir + "/displays.svg";
     { std::ofstream(path) << "old"; }
     // Bad input: the old file stays as it was.
-    auto run = testing_support::RunProgram(ORVALEN_COMPARE_PROGRAM, {"--svg", path, "29", "x"});
+    auto run = orvalen_test::RunProgram(ORVALEN_COMPARE_PROGRAM, {"--svg", path, "29", "x"});
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(Read(path), "old");
     // A folder that does not exist: no output, no temporary file.
-    run = testing_support::RunProgram(ORVALEN_COMPARE_PROGRAM,
-                                      {"--svg", m_dir + "/missing/displays.svg", "29"});
+    run = orvalen_test::RunProgram(ORVALEN_COMPARE_PROGRAM,
+                                   {"--svg", m_dir + "/missing/displays.svg", "29"});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err.rfind("orvalen-compare: Cannot write '", 0), 0u);
     // The path is a folder: the rename fails and the temporary file is removed.
     const std::string folder = m_dir + "/folder.svg";
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-    run = testing_support::RunProgram(ORVALEN_COMPARE_PROGRAM, {"--svg", folder, "29"});
+    run = orvalen_test::RunProgram(ORVALEN_COMPARE_PROGRAM, {"--svg", folder, "29"});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "");
     rmdir(folder.c_str());

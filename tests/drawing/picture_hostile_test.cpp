@@ -28,14 +28,14 @@
 #include "drawing/picture_file.h"
 #include "drawing/sample_picture.h"
 #include "drawing/settings_file.h"
-#include "jpeg_test_files.h"
+#include "tests/support/jpeg_test_files.h"
 
 namespace {
 
-using testfiles::JpegError;
-using testfiles::TRecordedErrors;
+using orvalen_test::JpegError;
+using orvalen_test::TRecordedErrors;
 
-using testfiles::TJpegColor;
+using orvalen_test::TJpegColor;
 
 // A refusal must not cost memory: a file read whole or a frame allocated at its declared size
 // would raise the peak by far more than this.
@@ -59,7 +59,7 @@ std::string WithPath(std::string text, const std::string& path) {
 // --- Fixtures ------------------------------------------------------------------------------
 
 void MakeFile(const std::string& path, const QByteArray& bytes) {
-    testfiles::WriteFile(path, bytes);
+    orvalen_test::WriteFile(path, bytes);
 }
 
 void MakeSparseFile(const std::string& path, long long size) {
@@ -74,27 +74,27 @@ void MakeSymlink(const std::string& target, const std::string& path) {
 
 constexpr long long kTwoGibibytes = 2LL * 1024 * 1024 * 1024;
 
-QByteArray Progressive() { return testfiles::MakeJpeg({.progressive = true}); }
+QByteArray Progressive() { return orvalen_test::MakeJpeg({.progressive = true}); }
 
 // A progressive file cut just after the marker of its second scan: the headers up to the first
 // scan are whole, so it loads; the decoder meets the cut header at the first draw.
 QByteArray CutInSecondScanHeader() {
     const QByteArray jpeg = Progressive();
-    return jpeg.left(testfiles::ScanOffsets(jpeg).at(1) + 2);
+    return jpeg.left(orvalen_test::ScanOffsets(jpeg).at(1) + 2);
 }
 
 // Cut just before the first scan: the decoder finds the end of the file where it looks for the
 // start of the compressed data.
 QByteArray CutBeforeFirstScan() {
     const QByteArray jpeg = Progressive();
-    return jpeg.left(testfiles::ScanOffsets(jpeg).front());
+    return jpeg.left(orvalen_test::ScanOffsets(jpeg).front());
 }
 
 // Cut halfway through the compressed data of a noisy file: the decoder warns and goes on.
 QByteArray CutInData(bool progressive) {
-    const QByteArray jpeg =
-        testfiles::MakeJpeg({.width = 64, .height = 64, .progressive = progressive, .noise = true});
-    const qsizetype scan = testfiles::ScanOffsets(jpeg).front();
+    const QByteArray jpeg = orvalen_test::MakeJpeg(
+        {.width = 64, .height = 64, .progressive = progressive, .noise = true});
+    const qsizetype scan = orvalen_test::ScanOffsets(jpeg).front();
     return jpeg.left(scan + (jpeg.size() - scan) / 2);
 }
 
@@ -114,8 +114,8 @@ protected:
     };
     TRun RunWithStandardPicture(const std::string& picturePath) const {
         const std::string ini = Path("orvalen.INI");
-        testfiles::WriteFile(ini, QByteArray("[GERAL]\nImagemStandard=") +
-                                      QByteArray::fromStdString(picturePath) + "\n");
+        orvalen_test::WriteFile(ini, QByteArray("[GERAL]\nImagemStandard=") +
+                                         QByteArray::fromStdString(picturePath) + "\n");
         TRun run;
         const drawing::TSampleSettings settings = drawing::ReadSampleSettings(ini);
         run.state.ImagemStandard = settings.ImagemStandard;
@@ -153,7 +153,7 @@ struct THostilePicture {
 };
 
 TEST_F(HostileFilesTest, EachConfiguredPictureFailsPlainlyOrShows) {
-    const QByteArray grayProgressive = testfiles::MakeJpeg(
+    const QByteArray grayProgressive = orvalen_test::MakeJpeg(
         {.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true});
     const std::string tooManyScans = "The picture has too many scans to be shown (more than " +
                                      std::to_string(drawing::kMaxJpegScans) + ")";
@@ -192,12 +192,12 @@ TEST_F(HostileFilesTest, EachConfiguredPictureFailsPlainlyOrShows) {
          TOutcome::Refused, JpegError(JERR_SOF_NO_SOS)},
         {"huge.jpg",
          [](const std::string& p) {
-             MakeFile(p, testfiles::WithFrameSize(Progressive(), 65500, 65500));
+             MakeFile(p, orvalen_test::WithFrameSize(Progressive(), 65500, 65500));
          },
          TOutcome::Refused, "The picture is too large to be shown (65500 x 65500)"},
         {"scans.jpg",
          [&](const std::string& p) {
-             MakeFile(p, testfiles::WithScanCount(grayProgressive, 5000));
+             MakeFile(p, orvalen_test::WithScanCount(grayProgressive, 5000));
          },
          TOutcome::FileDrawsBlank, tooManyScans},
     };
@@ -296,7 +296,7 @@ QByteArray IconWithRepeatedEntries(int copies) {
     large.fill(Qt::blue);
     std::vector<int> entries(static_cast<std::size_t>(copies), 0);
     entries.push_back(1);
-    return testfiles::MakeIcon({small, large}, entries);
+    return orvalen_test::MakeIcon({small, large}, entries);
 }
 
 // Every image an icon lists is decoded in full, so a directory of thousands of entries that
@@ -312,12 +312,12 @@ TEST_F(HostileFilesTest, AnIconIsReadNoFurtherThanItsFirst64Images) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.copies);
         const std::string path = Path("entries" + std::to_string(c.copies) + ".ico");
-        testfiles::WriteFile(path, IconWithRepeatedEntries(c.copies));
+        orvalen_test::WriteFile(path, IconWithRepeatedEntries(c.copies));
         const drawing::TPicture picture = drawing::LoadPictureFile(path);
         EXPECT_EQ(QSize(picture.Width(), picture.Height()), QSize(c.keptSize, c.keptSize));
         const QImage image = picture.ImageForBox(c.keptSize, c.keptSize);
         ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(testfiles::NearColor(image.pixel(4, 4), c.keptColour, 0));
+        EXPECT_TRUE(orvalen_test::NearColor(image.pixel(4, 4), c.keptColour, 0));
     }
 }
 

@@ -24,28 +24,28 @@
 #include "drawing/jpeg_picture.h"
 #include "drawing/picture_error.h"
 #include "drawing/picture_file.h"
-#include "jpeg_test_files.h"
+#include "tests/support/jpeg_test_files.h"
 
 namespace {
 
-using testfiles::ErrorOf;
-using testfiles::JpegError;
-using testfiles::TRecordedErrors;
+using orvalen_test::ErrorOf;
+using orvalen_test::JpegError;
+using orvalen_test::TRecordedErrors;
 
 using drawing::TPicture;
 using drawing::TPictureKind;
-using testfiles::TJpegColor;
-using testfiles::TJpegFixture;
+using orvalen_test::TJpegColor;
+using orvalen_test::TJpegFixture;
 
 // A progressive file whose second scan asks for coefficients 0..255: libjpeg only finds out
 // when it reaches that scan, in the compressed data.
 QByteArray BadSecondScan() {
-    return testfiles::WithBadSecondScan(testfiles::MakeJpeg({.progressive = true}));
+    return orvalen_test::WithBadSecondScan(orvalen_test::MakeJpeg({.progressive = true}));
 }
 
 // A noisy file cut in the middle of its compressed data.
 QByteArray CutInData(const QByteArray& full) {
-    const qsizetype scan = testfiles::ScanOffsets(full).front();
+    const qsizetype scan = orvalen_test::ScanOffsets(full).front();
     return full.left(scan + (full.size() - scan) / 2);
 }
 
@@ -72,7 +72,8 @@ TEST(JpegHeader, ReportsSizeComponentsAndScanKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const drawing::TJpegHeader header = drawing::ReadJpegHeader(testfiles::MakeJpeg(c.fixture));
+        const drawing::TJpegHeader header =
+            drawing::ReadJpegHeader(orvalen_test::MakeJpeg(c.fixture));
         EXPECT_EQ(header.Width, c.fixture.width);
         EXPECT_EQ(header.Height, c.fixture.height);
         EXPECT_EQ(header.Components, c.components);
@@ -81,7 +82,7 @@ TEST(JpegHeader, ReportsSizeComponentsAndScanKind) {
 }
 
 TEST(JpegHeader, RejectedHeadersGiveLibjpegsMessageNumber) {
-    const QByteArray good = testfiles::MakeJpeg({});
+    const QByteArray good = orvalen_test::MakeJpeg({});
     const int app0Length =
         static_cast<unsigned char>(good[4]) << 8 | static_cast<unsigned char>(good[5]);
     struct Case {
@@ -92,11 +93,11 @@ TEST(JpegHeader, RejectedHeadersGiveLibjpegsMessageNumber) {
     const Case cases[] = {
         {"empty file", QByteArray(), JERR_INPUT_EMPTY},
         {"text", QByteArray("these are not the bytes of a picture"), JERR_NO_SOI},
-        {"a bitmap", testfiles::MakeQtImageFile(testfiles::QuadrantImage(4, 4), "bmp"),
+        {"a bitmap", orvalen_test::MakeQtImageFile(orvalen_test::QuadrantImage(4, 4), "bmp"),
          JERR_NO_SOI},
         {"cut after the JFIF header", good.left(4 + app0Length), JERR_NO_IMAGE},
-        {"12-bit samples", testfiles::WithFrameByte(good, 4, 12), JERR_BAD_PRECISION},
-        {"zero width", testfiles::WithFrameSize(good, 0, 32), JERR_EMPTY_IMAGE},
+        {"12-bit samples", orvalen_test::WithFrameByte(good, 4, 12), JERR_BAD_PRECISION},
+        {"zero width", orvalen_test::WithFrameSize(good, 0, 32), JERR_EMPTY_IMAGE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,15 +107,17 @@ TEST(JpegHeader, RejectedHeadersGiveLibjpegsMessageNumber) {
 
 TEST(JpegHeader, RefusesPicturesBeyondTheSampleLimit) {
     const QByteArray gray =
-        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray});
-    const QByteArray colour = testfiles::MakeJpeg({.width = 16, .height = 16});
-    EXPECT_EQ(
-        ErrorOf([&] { drawing::ReadJpegHeader(testfiles::WithFrameSize(colour, 65500, 65500)); }),
-        "The picture is too large to be shown (65500 x 65500)");
+        orvalen_test::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray});
+    const QByteArray colour = orvalen_test::MakeJpeg({.width = 16, .height = 16});
+    EXPECT_EQ(ErrorOf([&] {
+                  drawing::ReadJpegHeader(orvalen_test::WithFrameSize(colour, 65500, 65500));
+              }),
+              "The picture is too large to be shown (65500 x 65500)");
     // 16384 x 16384 x 1 is exactly the limit; one column more is past it.
-    EXPECT_EQ(drawing::ReadJpegHeader(testfiles::WithFrameSize(gray, 16384, 16384)).Width, 16384);
+    EXPECT_EQ(drawing::ReadJpegHeader(orvalen_test::WithFrameSize(gray, 16384, 16384)).Width,
+              16384);
     EXPECT_EQ(
-        ErrorOf([&] { drawing::ReadJpegHeader(testfiles::WithFrameSize(gray, 16385, 16384)); }),
+        ErrorOf([&] { drawing::ReadJpegHeader(orvalen_test::WithFrameSize(gray, 16385, 16384)); }),
         "The picture is too large to be shown (16385 x 16384)");
 }
 
@@ -138,7 +141,7 @@ TEST(JpegScale, ChoosesTheSmallestScaleThatFillsTheBox) {
 }
 
 TEST(JpegDecode, ScalesByEighthsWhileDecoding) {
-    const QByteArray jpeg = testfiles::MakeJpeg({.width = 67, .height = 45});
+    const QByteArray jpeg = orvalen_test::MakeJpeg({.width = 67, .height = 45});
     for (int eighths = 1; eighths <= 8; ++eighths) {
         SCOPED_TRACE(eighths);
         const QImage image = drawing::DecodeJpeg(jpeg, eighths);
@@ -151,12 +154,12 @@ TEST(JpegDecode, ScalesByEighthsWhileDecoding) {
 // --- Colours -------------------------------------------------------------------------------
 
 TEST(JpegDecode, GivesTheColoursOfEveryKindOfFile) {
-    const std::vector<QColor> rgb(std::begin(testfiles::kQuadrants),
-                                  std::end(testfiles::kQuadrants));
-    const std::vector<QColor> cmyk(std::begin(testfiles::kCmykQuadrants),
-                                   std::end(testfiles::kCmykQuadrants));
+    const std::vector<QColor> rgb(std::begin(orvalen_test::kQuadrants),
+                                  std::end(orvalen_test::kQuadrants));
+    const std::vector<QColor> cmyk(std::begin(orvalen_test::kCmykQuadrants),
+                                   std::end(orvalen_test::kCmykQuadrants));
     std::vector<QColor> gray;
-    for (int level : testfiles::kGrayQuadrants) gray.emplace_back(level, level, level);
+    for (int level : orvalen_test::kGrayQuadrants) gray.emplace_back(level, level, level);
     struct Case {
         const char* name;
         TJpegFixture fixture;
@@ -173,13 +176,13 @@ TEST(JpegDecode, GivesTheColoursOfEveryKindOfFile) {
         {"progressive Adobe CMYK", {.color = TJpegColor::CmykAdobe, .progressive = true}, cmyk},
     };
     for (const Case& c : cases) {
-        const QByteArray jpeg = testfiles::MakeJpeg(c.fixture);
+        const QByteArray jpeg = orvalen_test::MakeJpeg(c.fixture);
         for (int eighths : {8, 2}) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(eighths) + "/8");
             const QImage image = drawing::DecodeJpeg(jpeg, eighths);
             for (int q = 0; q < 4; ++q) {
                 const QRgb pixel = QuadrantPixel(image, q);
-                EXPECT_TRUE(testfiles::NearColor(pixel, c.colours[q]))
+                EXPECT_TRUE(orvalen_test::NearColor(pixel, c.colours[q]))
                     << "quadrant " << q << ": got " << qRed(pixel) << "," << qGreen(pixel) << ","
                     << qBlue(pixel) << " for " << c.colours[q].red() << "," << c.colours[q].green()
                     << "," << c.colours[q].blue();
@@ -192,7 +195,7 @@ TEST(JpegDecode, GivesTheColoursOfEveryKindOfFile) {
 // --- Damaged compressed data ---------------------------------------------------------------
 
 TEST(JpegDecode, IgnoresWarningsOnAFileCutShortInItsData) {
-    const QByteArray full = testfiles::MakeJpeg({.width = 64, .height = 64, .noise = true});
+    const QByteArray full = orvalen_test::MakeJpeg({.width = 64, .height = 64, .noise = true});
     const QByteArray cut = CutInData(full);
     const QImage whole = drawing::DecodeJpeg(full, 8);
     const QImage partial = drawing::DecodeJpeg(cut, 8);
@@ -208,7 +211,7 @@ TEST(JpegDecode, AFatalErrorInTheCompressedDataGivesLibjpegsMessageNumber) {
 }
 
 TEST(JpegDecode, StopsAfterTheScanLimit) {
-    const QByteArray progressive = testfiles::MakeJpeg(
+    const QByteArray progressive = orvalen_test::MakeJpeg(
         {.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true});
     const std::string tooMany = "The picture has too many scans to be shown (more than 1000)";
     struct Case {
@@ -221,8 +224,8 @@ TEST(JpegDecode, StopsAfterTheScanLimit) {
                           {5000, tooMany}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scans);
-        const QByteArray jpeg = testfiles::WithScanCount(progressive, c.scans);
-        ASSERT_EQ(testfiles::ScanOffsets(jpeg).size(), static_cast<std::size_t>(c.scans));
+        const QByteArray jpeg = orvalen_test::WithScanCount(progressive, c.scans);
+        ASSERT_EQ(orvalen_test::ScanOffsets(jpeg).size(), static_cast<std::size_t>(c.scans));
         EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(jpeg, 8); }), c.error);
     }
 }
@@ -230,24 +233,25 @@ TEST(JpegDecode, StopsAfterTheScanLimit) {
 TEST(JpegDecode, BoundsTheWorkOfManyScansOverALargeFrame) {
     // 8000 x 8000 gray is 64 Mi samples: a few hundred scans already pass the work budget,
     // far below the scan count limit.
-    const QByteArray large = testfiles::WithFrameSize(
-        testfiles::MakeJpeg(
+    const QByteArray large = orvalen_test::WithFrameSize(
+        orvalen_test::MakeJpeg(
             {.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true}),
         8000, 8000);
     const long long samples = 8000LL * 8000;
     const int allowed = static_cast<int>(drawing::kMaxJpegScanWork / samples);
     ASSERT_LT(allowed + 10, drawing::kMaxJpegScans);
     EXPECT_EQ(
-        ErrorOf([&] { drawing::DecodeJpeg(testfiles::WithScanCount(large, allowed + 10), 1); }),
+        ErrorOf([&] { drawing::DecodeJpeg(orvalen_test::WithScanCount(large, allowed + 10), 1); }),
         "The picture has too many scans for its size to be shown");
-    EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(testfiles::WithScanCount(large, 12), 1); }),
+    EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(orvalen_test::WithScanCount(large, 12), 1); }),
               "(no error)");
 }
 
 TEST(JpegDecode, RefusesOutputBeyondThePixelLimit) {
     // Within the sample limit, so the file loads; 16384 x 16384 at full size would take 1 GiB.
-    const QByteArray jpeg = testfiles::WithFrameSize(
-        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray}), 16384, 16384);
+    const QByteArray jpeg = orvalen_test::WithFrameSize(
+        orvalen_test::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray}), 16384,
+        16384);
     EXPECT_EQ(ErrorOf([&] { drawing::DecodeJpeg(jpeg, 8); }),
               "The picture is too large to be shown (16384 x 16384)");
     // At 1/8 the same file is 2048 x 2048: what the data does not cover is filled in.
@@ -267,7 +271,8 @@ TEST(Picture, AnEmptyPictureDrawsNothing) {
 }
 
 TEST(Picture, AJpegIsDecodedOnlyWhenFirstDrawn) {
-    const TPicture picture = TPicture::FromJpeg(testfiles::MakeJpeg({.width = 40, .height = 30}));
+    const TPicture picture =
+        TPicture::FromJpeg(orvalen_test::MakeJpeg({.width = 40, .height = 30}));
     EXPECT_EQ(picture.Kind(), TPictureKind::Jpeg);
     EXPECT_EQ(picture.Width(), 40);
     EXPECT_EQ(picture.Height(), 30);
@@ -277,7 +282,7 @@ TEST(Picture, AJpegIsDecodedOnlyWhenFirstDrawn) {
 }
 
 TEST(Picture, CopiesShareTheCompressedBytesAndTheDecodedPixels) {
-    const TPicture original = TPicture::FromJpeg(testfiles::MakeJpeg({}));
+    const TPicture original = TPicture::FromJpeg(orvalen_test::MakeJpeg({}));
     const TPicture copy = original;
     TPicture copyOfCopy;
     copyOfCopy = copy;
@@ -291,7 +296,8 @@ TEST(Picture, CopiesShareTheCompressedBytesAndTheDecodedPixels) {
 }
 
 TEST(Picture, ReusesDecodedPixelsForBoxesThatNeedNoMoreDetail) {
-    const TPicture picture = TPicture::FromJpeg(testfiles::MakeJpeg({.width = 64, .height = 48}));
+    const TPicture picture =
+        TPicture::FromJpeg(orvalen_test::MakeJpeg({.width = 64, .height = 48}));
     struct Step {
         int boxWidth, boxHeight;
         int decodes;  // after the draw
@@ -329,11 +335,12 @@ TEST(Picture, AFatalErrorAtTheFirstDrawIsReportedOnceAndThePictureStaysBlank) {
 
 TEST(Picture, ReportsWhatStopsTheDecodeThroughTheHook) {
     TRecordedErrors errors;
-    const QByteArray gray = testfiles::MakeJpeg(
+    const QByteArray gray = orvalen_test::MakeJpeg(
         {.width = 16, .height = 16, .color = TJpegColor::Gray, .progressive = true});
-    const TPicture manyScans = TPicture::FromJpeg(testfiles::WithScanCount(gray, 3000));
-    const TPicture huge = TPicture::FromJpeg(testfiles::WithFrameSize(
-        testfiles::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray}), 16384, 16384));
+    const TPicture manyScans = TPicture::FromJpeg(orvalen_test::WithScanCount(gray, 3000));
+    const TPicture huge = TPicture::FromJpeg(orvalen_test::WithFrameSize(
+        orvalen_test::MakeJpeg({.width = 16, .height = 16, .color = TJpegColor::Gray}), 16384,
+        16384));
     EXPECT_TRUE(manyScans.ImageForBox(16, 16).isNull());
     EXPECT_TRUE(huge.ImageForBox(16384, 16384).isNull());
     EXPECT_EQ(errors.Messages(), (std::vector<std::string>{
@@ -344,7 +351,7 @@ TEST(Picture, ReportsWhatStopsTheDecodeThroughTheHook) {
 TEST(Picture, AFileCutShortInItsDataDrawsWithoutAReport) {
     TRecordedErrors errors;
     const TPicture picture = TPicture::FromJpeg(
-        CutInData(testfiles::MakeJpeg({.width = 64, .height = 64, .noise = true})));
+        CutInData(orvalen_test::MakeJpeg({.width = 64, .height = 64, .noise = true})));
     EXPECT_EQ(picture.ImageForBox(64, 64).size(), QSize(64, 64));
     EXPECT_FALSE(picture.HasFailed());
     EXPECT_TRUE(errors.Messages().empty());
@@ -386,7 +393,7 @@ protected:
     }
     std::string Write(const std::string& name, const QByteArray& bytes) const {
         const std::string path = Path(name);
-        testfiles::WriteFile(path, bytes);
+        orvalen_test::WriteFile(path, bytes);
         return path;
     }
     std::string LoadError(const std::string& path) const {
@@ -398,8 +405,8 @@ protected:
 
 TEST_F(PictureFileTest, UnknownExtensionsFailBeforeTheFileIsLookedAt) {
     const std::string existing = Write("notes.txt", "some text");
-    const std::string png =
-        Write("picture.png", testfiles::MakeQtImageFile(testfiles::QuadrantImage(4, 4), "png"));
+    const std::string png = Write(
+        "picture.png", orvalen_test::MakeQtImageFile(orvalen_test::QuadrantImage(4, 4), "png"));
     struct Case {
         std::string path;
         std::string error;
@@ -451,9 +458,10 @@ TEST_F(PictureFileTest, MetafilesAreKnownButCannotBeShown) {
 }
 
 TEST_F(PictureFileTest, LoadsEachKnownKindWhateverTheCaseOfItsExtension) {
-    const QByteArray jpeg = testfiles::MakeJpeg({.width = 24, .height = 16});
-    const QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(12, 8), "bmp");
-    const QByteArray ico = testfiles::MakeQtImageFile(testfiles::QuadrantImage(16, 16), "ico");
+    const QByteArray jpeg = orvalen_test::MakeJpeg({.width = 24, .height = 16});
+    const QByteArray bmp = orvalen_test::MakeQtImageFile(orvalen_test::QuadrantImage(12, 8), "bmp");
+    const QByteArray ico =
+        orvalen_test::MakeQtImageFile(orvalen_test::QuadrantImage(16, 16), "ico");
     struct Case {
         const char* name;
         const QByteArray& bytes;
@@ -478,16 +486,18 @@ TEST_F(PictureFileTest, LoadsEachKnownKindWhateverTheCaseOfItsExtension) {
         const QImage image = picture.ImageForBox(c.size.width(), c.size.height());
         ASSERT_EQ(image.size(), c.size);
         for (int q = 0; q < 4; ++q) {
-            EXPECT_TRUE(testfiles::NearColor(QuadrantPixel(image, q), testfiles::kQuadrants[q]))
+            EXPECT_TRUE(
+                orvalen_test::NearColor(QuadrantPixel(image, q), orvalen_test::kQuadrants[q]))
                 << "quadrant " << q;
         }
     }
 }
 
 TEST_F(PictureFileTest, TheExtensionAloneChoosesTheDecoder) {
-    const QByteArray jpeg = testfiles::MakeJpeg({});
-    const QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "bmp");
-    const QByteArray ico = testfiles::MakeQtImageFile(testfiles::QuadrantImage(16, 16), "ico");
+    const QByteArray jpeg = orvalen_test::MakeJpeg({});
+    const QByteArray bmp = orvalen_test::MakeQtImageFile(orvalen_test::QuadrantImage(8, 8), "bmp");
+    const QByteArray ico =
+        orvalen_test::MakeQtImageFile(orvalen_test::QuadrantImage(16, 16), "ico");
     struct Case {
         const char* name;
         const QByteArray& bytes;
@@ -508,11 +518,11 @@ TEST_F(PictureFileTest, TheExtensionAloneChoosesTheDecoder) {
 }
 
 TEST_F(PictureFileTest, DamagedFilesGiveTheirKindsMessage) {
-    const QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "bmp");
+    const QByteArray bmp = orvalen_test::MakeQtImageFile(orvalen_test::QuadrantImage(8, 8), "bmp");
     QByteArray wrongMagic = bmp;
     wrongMagic[0] = 'X';
-    const QByteArray jpeg = testfiles::MakeJpeg({});
-    const QByteArray ico = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "ico");
+    const QByteArray jpeg = orvalen_test::MakeJpeg({});
+    const QByteArray ico = orvalen_test::MakeQtImageFile(orvalen_test::QuadrantImage(8, 8), "ico");
     // Qt's icon reader allocates each image itself: it must fail rather than hand back one it
     // has not read, as for a depth it does not decode (2 bits, in the directory entry at 12
     // and the image's header at 36) or data cut short.
@@ -534,7 +544,7 @@ TEST_F(PictureFileTest, DamagedFilesGiveTheirKindsMessage) {
         {"cut.ico", ico.left(ico.size() - 1), "Icon image is not valid"},
         {"empty.jpg", QByteArray(), JpegError(JERR_INPUT_EMPTY)},
         {"text.jpg", QByteArray("plain text"), JpegError(JERR_NO_SOI)},
-        {"huge.jpg", testfiles::WithFrameSize(jpeg, 65500, 65500),
+        {"huge.jpg", orvalen_test::WithFrameSize(jpeg, 65500, 65500),
          "The picture is too large to be shown (65500 x 65500)"},
     };
     for (const Case& c : cases) {
@@ -658,7 +668,7 @@ TEST_F(PictureFileTest, ABitmapBeyondTheAllocationLimitIsRefused) {
     // A negative height (top-down rows) is as large, though Qt reports it negative.
     for (const int height : {8000, -8000}) {
         SCOPED_TRACE(height);
-        QByteArray bmp = testfiles::MakeQtImageFile(testfiles::QuadrantImage(8, 8), "bmp");
+        QByteArray bmp = orvalen_test::MakeQtImageFile(orvalen_test::QuadrantImage(8, 8), "bmp");
         const auto put32 = [&bmp](int offset, int value) {
             for (int i = 0; i < 4; ++i)
                 bmp[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -676,11 +686,11 @@ TEST_F(PictureFileTest, AnIconKeepsItsLargestImage) {
     small.fill(Qt::red);
     QImage large(32, 32, QImage::Format_RGB32);
     large.fill(Qt::blue);
-    const QByteArray ico = testfiles::MakeIcon({small, large}, {0, 1});
+    const QByteArray ico = orvalen_test::MakeIcon({small, large}, {0, 1});
 
     const TPicture picture = drawing::LoadPictureFile(Write("sizes.ico", ico));
     EXPECT_EQ(QSize(picture.Width(), picture.Height()), QSize(32, 32));
-    EXPECT_TRUE(testfiles::NearColor(picture.ImageForBox(32, 32).pixel(5, 5), Qt::blue, 0));
+    EXPECT_TRUE(orvalen_test::NearColor(picture.ImageForBox(32, 32).pixel(5, 5), Qt::blue, 0));
 }
 
 TEST_F(PictureFileTest, ALoadedJpegKeepsItsDataUndecodedUntilDrawn) {
@@ -695,7 +705,7 @@ TEST_F(PictureFileTest, ALoadedJpegKeepsItsDataUndecodedUntilDrawn) {
 TEST(PictureFileExists, FoldersAndEmptyPathsDoNotCount) {
     QTemporaryDir dir;
     const std::string file = QDir(dir.path()).filePath("a.jpg").toStdString();
-    testfiles::WriteFile(file, "x");
+    orvalen_test::WriteFile(file, "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir("b.jpg"));
     const std::string folder = QDir(dir.path()).filePath("b.jpg").toStdString();
     EXPECT_TRUE(drawing::PictureFileExists(file));

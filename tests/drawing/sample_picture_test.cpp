@@ -20,11 +20,11 @@
 #include "drawing/jpeg_picture.h"
 #include "drawing/picture_error.h"
 #include "engine/display_geometry.h"
-#include "jpeg_test_files.h"
+#include "tests/support/jpeg_test_files.h"
 
 namespace {
 
-using testfiles::ErrorOf;
+using orvalen_test::ErrorOf;
 
 using drawing::TBounds;
 using drawing::TDrawingModel;
@@ -65,7 +65,7 @@ TEST(DefaultPicture, IsA640By480BaselineJpegOf26049Bytes) {
                    {20, 460, QColor(30, 60, 220)},
                    {620, 460, QColor(230, 200, 20)}};
     for (const auto& corner : corners) {
-        EXPECT_TRUE(testfiles::NearColor(image.pixel(corner.x, corner.y), corner.colour, 16))
+        EXPECT_TRUE(orvalen_test::NearColor(image.pixel(corner.x, corner.y), corner.colour, 16))
             << corner.x << ", " << corner.y;
     }
 }
@@ -240,12 +240,12 @@ protected:
     }
     std::string WriteJpeg(const std::string& name, int width, int height) const {
         const std::string path = Path(name);
-        testfiles::WriteFile(path, testfiles::MakeJpeg({.width = width, .height = height}));
+        orvalen_test::WriteFile(path, orvalen_test::MakeJpeg({.width = width, .height = height}));
         return path;
     }
     std::string Write(const std::string& name, const QByteArray& bytes) const {
         const std::string path = Path(name);
-        testfiles::WriteFile(path, bytes);
+        orvalen_test::WriteFile(path, bytes);
         return path;
     }
 
@@ -310,7 +310,7 @@ TEST_F(SamplePictureTest, APathEqualToTheMarkerIsNotLoaded) {
     // "default" names a file here, but equals the marker once the default is shown.
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    testfiles::WriteFile("default", "not a picture");
+    orvalen_test::WriteFile("default", "not a picture");
     drawing::CarregarImagem(m_state, "");
     EXPECT_NO_THROW(drawing::CarregarImagem(m_state, "default"));
     EXPECT_TRUE(m_state.Image1.SharesDataWith(m_state.ImageDefault));
@@ -408,7 +408,7 @@ TEST_F(SamplePictureTest, AJpegWhoseDataFailsLoadsAndReportsOnceWhenDrawn) {
     const drawing::TPictureErrorHook previous = drawing::SetPictureErrorHook(
         [&](const std::string& message) { reported.push_back(message); });
     const QByteArray jpeg =
-        testfiles::WithBadSecondScan(testfiles::MakeJpeg({.progressive = true}));
+        orvalen_test::WithBadSecondScan(orvalen_test::MakeJpeg({.progressive = true}));
     const std::string path = Write("bad_data.jpg", jpeg);
     m_state.ImagemStandard = path;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/display_geometry.h"
+#include "tests/support/default_report.h"
 
 namespace {
 
@@ -24,28 +25,11 @@ std::vector<std::string> DefaultReport(char separator) {
 }
 
 TEST(ComparisonReport, DefaultEntriesGiveElevenLines) {
-    const std::vector<std::string> expected = {
-        "Diagonal Display1: 725 mm",
-        "Largura Display1: 580 mm",
-        "Altura Display1: 435 mm",
-        "Dois lado a lado teriam diagonal de: 1238,88 mm (49,56\")",
-        "Quatro em tile teriam diagonal de: 1450,00 mm (58,00\")",
-        "------------------------------",
-        "Diagonal Display2: 1050 mm",
-        "Largura Display2: 915,555555555556 mm",
-        "Altura Display2: 515 mm",
-        "Dois lado a lado teriam diagonal de: 1902,15 mm (76,09\")",
-        "Quatro em tile teriam diagonal de: 2100,92 mm (84,04\")",
-    };
-    EXPECT_EQ(DefaultReport(','), expected);
+    EXPECT_EQ(DefaultReport(','), orvalen_test::DefaultReportLines(','));
 }
 
 TEST(ComparisonReport, PointSeparatorWritesPoints) {
-    const auto report = DefaultReport('.');
-    ASSERT_EQ(report.size(), 11u);
-    EXPECT_EQ(report[3], "Dois lado a lado teriam diagonal de: 1238.88 mm (49.56\")");
-    EXPECT_EQ(report[8 - 1], "Largura Display2: 915.555555555556 mm");
-    EXPECT_EQ(report[10], "Quatro em tile teriam diagonal de: 2100.92 mm (84.04\")");
+    EXPECT_EQ(DefaultReport('.'), orvalen_test::DefaultReportLines('.'));
 }
 
 TEST(ComparisonReport, DisplayWithoutAHeightGivesOnlyItsDiagonal) {

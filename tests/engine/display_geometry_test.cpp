@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "linear_height_search.h"
+#include "tests/support/linear_height_search.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST(HeightSearch, MatchesTheLinearSearchOnADenseRange) {
             const double diagonal = engine::DiagonalFromEntry(text, ',');
             const double squared = engine::SquaredDiagonal(diagonal);
             const auto direct = engine::SearchFigures(diagonal, squared, ratio);
-            const auto linear = testing_reference::LinearSearch(diagonal, squared, ratio);
+            const auto linear = orvalen_test::LinearSearch(diagonal, squared, ratio);
             ASSERT_EQ(direct.Found, linear.Found) << text;
             ASSERT_EQ(direct.Height, linear.Height) << text;
             ASSERT_EQ(direct.Width, linear.Width) << text;
@@ -138,7 +138,7 @@ TEST(HeightSearch, MatchesTheLinearSearchOnRandomLargeDiagonals) {
         if (first > 1) {
             ASSERT_FALSE(engine::HeightQualifies(static_cast<double>(first - 1), ratio, squared));
         }
-        const auto linear = testing_reference::LinearSearch(diagonal, squared, ratio, first);
+        const auto linear = orvalen_test::LinearSearch(diagonal, squared, ratio, first);
         ASSERT_EQ(direct.Found, linear.Found) << diagonal;
         ASSERT_EQ(direct.Height, linear.Height) << diagonal;
         ASSERT_EQ(direct.Width, linear.Width) << diagonal;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
-#include "jpeg_test_files.h"
+#include "tests/support/jpeg_test_files.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -18,7 +18,7 @@
 
 #include "assets/jpeg_writer.h"
 
-namespace testfiles {
+namespace orvalen_test {
 namespace {
 
 int QuadrantOf(int x, int y, int width, int height) {
@@ -211,4 +211,4 @@ bool NearColor(QRgb actual, const QColor& expected, int tolerance) {
            std::abs(qBlue(actual) - expected.blue()) <= tolerance;
 }
 
-}  // namespace testfiles
+}  // namespace orvalen_test

@@ -15,7 +15,7 @@
 #include "drawing/picture_error.h"
 
 // Small picture files the picture tests write for themselves.
-namespace testfiles {
+namespace orvalen_test {
 
 enum class TJpegColor {
     Ycc,        // RGB input stored as YCbCr, the usual kind
@@ -102,4 +102,4 @@ private:
     std::vector<std::string> m_messages;
 };
 
-}  // namespace testfiles
+}  // namespace orvalen_test

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
-#include "process_memory.h"
+#include "tests/support/process_memory.h"
 
 #include <fstream>
 #include <string>
 
-namespace test_support {
+namespace orvalen_test {
 
 TProcessMemory ReadProcessMemory() {
     TProcessMemory memory;
@@ -20,4 +20,4 @@ TProcessMemory ReadProcessMemory() {
     return memory;
 }
 
-}  // namespace test_support
+}  // namespace orvalen_test

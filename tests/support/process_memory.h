@@ -6,7 +6,7 @@
 // The process's memory as the kernel reports it in /proc/self/status, in kB; -1 for a figure
 // the file does not give.
 
-namespace test_support {
+namespace orvalen_test {
 
 struct TProcessMemory {
     long PeakKb = -1;      // VmHWM: the peak resident size
@@ -15,4 +15,4 @@ struct TProcessMemory {
 
 TProcessMemory ReadProcessMemory();
 
-}  // namespace test_support
+}  // namespace orvalen_test

@@ -7,7 +7,7 @@
 // so the tests that watch the process's memory only report it there. gcc announces the
 // sanitizer with __SANITIZE_ADDRESS__, clang through __has_feature.
 
-namespace test_support {
+namespace orvalen_test {
 
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool kUnderAddressSanitizer = true;
@@ -21,4 +21,4 @@ inline constexpr bool kUnderAddressSanitizer = false;
 inline constexpr bool kUnderAddressSanitizer = false;
 #endif
 
-}  // namespace test_support
+}  // namespace orvalen_test

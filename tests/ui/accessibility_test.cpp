@@ -61,10 +61,10 @@ private slots:
 
 private:
     // Both windows' controls as a screen reader must announce them.
-    static QList<TExpected> Expected(const ui_test::TWindows& w);
+    static QList<TExpected> Expected(const orvalen_test::TWindows& w);
 };
 
-QList<TExpected> AccessibilityTest::Expected(const ui_test::TWindows& w) {
+QList<TExpected> AccessibilityTest::Expected(const orvalen_test::TWindows& w) {
     const ui::TForm1& f1 = *w.form1;
     const ui::TForm2& f2 = *w.form2;
     return {
@@ -100,7 +100,7 @@ QList<TExpected> AccessibilityTest::Expected(const ui_test::TWindows& w) {
 }
 
 void AccessibilityTest::EveryControlHasItsNameAndRole() {
-    ui_test::TWindows w;
+    orvalen_test::TWindows w;
     QList<TNode> tree = AccessibleTree(w.form1.get()) + AccessibleTree(w.form2.get());
     // The tree as a screen reader sees it, for the record.
     for (const TNode& node : tree) std::printf("  %s\n", qPrintable(Describe(node)));
@@ -117,7 +117,7 @@ void AccessibilityTest::EveryControlHasItsNameAndRole() {
 // A control the Tab key reaches and a group of choices are never announced without a name; the
 // two ratio groups are told apart.
 void AccessibilityTest::EveryFocusableControlAndGroupIsNamed() {
-    ui_test::TWindows w;
+    orvalen_test::TWindows w;
     for (QWidget* window :
          {static_cast<QWidget*>(w.form1.get()), static_cast<QWidget*>(w.form2.get())}) {
         QStringList names;
@@ -136,7 +136,7 @@ void AccessibilityTest::EveryFocusableControlAndGroupIsNamed() {
 }
 
 void AccessibilityTest::LabelsNameTheirEntriesAsBuddies() {
-    ui_test::TWindows w;
+    orvalen_test::TWindows w;
     QCOMPARE(w.form1->Label2->buddy(), w.form1->EditDiagonalDisplay1);
     QCOMPARE(w.form1->Label3->buddy(), w.form1->EditDiagonalDisplay2);
     // The entry's own name stays unset: the label speaks for it.
@@ -151,7 +151,7 @@ void AccessibilityTest::LabelsNameTheirEntriesAsBuddies() {
 
 // The names are for screen readers only: the texts on the screen are the designed ones.
 void AccessibilityTest::NamingLeavesTheTextsAsDesigned() {
-    ui_test::TWindows w;
+    orvalen_test::TWindows w;
     QCOMPARE(w.form1->Label2->text(), QStringLiteral("Display 1"));
     QCOMPARE(w.form1->Label3->text(), QStringLiteral("Display 2"));
     QCOMPARE(w.form1->RgpRatioDisplay1->title(), QString());

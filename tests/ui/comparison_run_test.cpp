@@ -22,7 +22,7 @@
 #include "ui/vcl_look.h"
 #include "windows_fixture.h"
 
-using ui_test::TWindows;
+using orvalen_test::TWindows;
 
 namespace {
 
@@ -48,17 +48,17 @@ void PressCalcular(TWindows& w) { QTest::mouseClick(w.form1->btnCalcular, Qt::Le
 
 TAction ClickItem(ui::TRadioGroup* ui::TForm1::*group, int index) {
     return [group, index](TWindows& w) {
-        ui_test::ClickIndicator(((*w.form1).*group)->Button(index));
+        orvalen_test::ClickIndicator(((*w.form1).*group)->Button(index));
     };
 }
 
 TAction ClickOption(ui::TRadioGroup* ui::TForm2::*group, int index) {
     return [group, index](TWindows& w) {
-        ui_test::ClickIndicator(((*w.form2).*group)->Button(index));
+        orvalen_test::ClickIndicator(((*w.form2).*group)->Button(index));
     };
 }
 
-void ClickCentralizar(TWindows& w) { ui_test::ClickIndicator(w.form2->ChkCentralizar); }
+void ClickCentralizar(TWindows& w) { orvalen_test::ClickIndicator(w.form2->ChkCentralizar); }
 
 void TypeDigitInEntry1(TWindows& w) {
     QTest::keyClick(w.form1->EditDiagonalDisplay1, Qt::Key_End);
@@ -202,7 +202,7 @@ void ComparisonRunTest::DefaultRunReportsAndDrawsBothDisplays() {
     windows.ShowMainWindow();
     PressCalcular(windows);
 
-    QCOMPARE(ui_test::ReportLines(*windows.form1), ui_test::DefaultReport(Separator()));
+    QCOMPARE(orvalen_test::ReportLines(*windows.form1), orvalen_test::DefaultReport(Separator()));
     const drawing::TDrawingModel& model = windows.form2->Model();
     QCOMPARE(ToRect(model.ShapeDisplay1), QRect(177, 90, 580, 435));
     QCOMPARE(ToRect(model.ShapeDisplay2), QRect(10, 50, 915, 515));
@@ -320,12 +320,12 @@ void ComparisonRunTest::FailuresStopTheRunWhereTheyOccur() {
     windows.ShowMainWindow();
     windows.form1->EditDiagonalDisplay1->setText(entry1);
     windows.form1->EditDiagonalDisplay2->setText(entry2);
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     PressCalcular(windows);
 
-    QStringList expected = ui_test::DefaultReport(Separator()).mid(0, defaultLinesKept);
+    QStringList expected = orvalen_test::DefaultReport(Separator()).mid(0, defaultLinesKept);
     for (const QString& line : linesAfter) expected.append(WithSeparator(line));
-    QCOMPARE(ui_test::ReportLines(*windows.form1), expected);
+    QCOMPARE(orvalen_test::ReportLines(*windows.form1), expected);
     QCOMPARE(errors.messages, QStringList{message});
     QCOMPARE(errors.titles, QStringList{ui::TApplication::Instance()->Title()});
     QVERIFY(windows.form1->btnCalcular->isEnabled());
@@ -336,11 +336,11 @@ void ComparisonRunTest::BadFirstEntryLeavesTheRectanglesAtTheStart() {
     TWindows windows;
     windows.ShowMainWindow();
     windows.form1->EditDiagonalDisplay1->setText(QStringLiteral("2x"));
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     PressCalcular(windows);
 
     QCOMPARE(errors.messages, QStringList{"'2x' is not a valid floating point value."});
-    QCOMPARE(ui_test::ReportLines(*windows.form1), QStringList());
+    QCOMPARE(orvalen_test::ReportLines(*windows.form1), QStringList());
     const drawing::TDrawingModel& model = windows.form2->Model();
     QCOMPARE(ToRect(model.ShapeDisplay1), QRect(10, 50, 193, 161));
     QCOMPARE(ToRect(model.ShapeDisplay2), QRect(10, 50, 65, 65));
@@ -357,11 +357,11 @@ void ComparisonRunTest::BadSecondEntryLeavesDisplayOnesNewSize() {
     PressCalcular(windows);
     windows.form1->EditDiagonalDisplay1->setText(QStringLiteral("50"));
     windows.form1->EditDiagonalDisplay2->setText(QStringLiteral("a"));
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     ClickItem(&ui::TForm1::RgpRatioDisplay1, 1)(windows);
 
     QCOMPARE(errors.messages, QStringList{"'a' is not a valid floating point value."});
-    QCOMPARE(ui_test::ReportLines(*windows.form1).size(), 6);
+    QCOMPARE(orvalen_test::ReportLines(*windows.form1).size(), 6);
     const drawing::TDrawingModel& model = windows.form2->Model();
     QCOMPARE(ToRect(model.ShapeDisplay1), QRect(10, 50, 1089, 613));
     // Display 2 keeps the last run's size, and the captions and picture their old state.
@@ -377,12 +377,13 @@ void ComparisonRunTest::PictureFailureLeavesEverythingButThePicture() {
     sample.write("not a picture");
     sample.close();
     configured.ShowMainWindow();
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     PressCalcular(configured);
 
     // No "." is added after the closing parenthesis.
     QCOMPARE(errors.messages, QStringList{"Unknown picture file extension (.txt)"});
-    QCOMPARE(ui_test::ReportLines(*configured.form1), ui_test::DefaultReport(Separator()));
+    QCOMPARE(orvalen_test::ReportLines(*configured.form1),
+             orvalen_test::DefaultReport(Separator()));
     const drawing::TDrawingModel& model = configured.form2->Model();
     QCOMPARE(ToRect(model.ShapeDisplay1), QRect(177, 90, 580, 435));
     QCOMPARE(QSize(model.Form2.Width, model.Form2.Height), QSize(935, 605));
@@ -406,8 +407,8 @@ void ComparisonRunTest::ZeroEntryKeepsTheRectanglesSize() {
     PressCalcular(windows);
 
     QStringList expected{QStringLiteral("Diagonal Display1: 0 mm")};
-    expected.append(ui_test::DefaultReport(Separator()).mid(5));
-    QCOMPARE(ui_test::ReportLines(*windows.form1), expected);
+    expected.append(orvalen_test::DefaultReport(Separator()).mid(5));
+    QCOMPARE(orvalen_test::ReportLines(*windows.form1), expected);
     const drawing::TDrawingModel& model = windows.form2->Model();
     // The designed 193 x 161, centred inside display 2; the 4:3 picture is wider than it.
     QCOMPARE(ToRect(model.ShapeDisplay1), QRect(371, 227, 193, 161));
@@ -491,7 +492,7 @@ void ComparisonRunTest::ButtonState() {
     QFETCH(bool, enabled);
     TWindows windows;
     windows.ShowMainWindow();
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     for (const QString& action : actions) Perform(windows, action);
     QCOMPARE(windows.form1->btnCalcular->isEnabled(), enabled);
 }
@@ -502,7 +503,7 @@ void ComparisonRunTest::RunsReadTheEntriesCurrentTexts() {
     PressCalcular(windows);
     windows.form1->EditDiagonalDisplay2->setText(QStringLiteral("21"));
     ClickItem(&ui::TForm1::RgpRatioDisplay2, 0)(windows);
-    const QStringList report = ui_test::ReportLines(*windows.form1);
+    const QStringList report = orvalen_test::ReportLines(*windows.form1);
     QCOMPARE(report.value(6), QString("Diagonal Display2: 525 mm"));
     QCOMPARE(report.value(8), QString("Altura Display2: 315 mm"));
     QCOMPARE(ToRect(windows.form2->Model().ShapeDisplay2), QRect(90, 110, 420, 315));
@@ -559,7 +560,7 @@ void ComparisonRunTest::RunsFromTheMainWindowPlaceTheDrawingWindowOnce() {
     QFETCH(bool, fromMainWindow);
     TWindows windows;
     windows.ShowMainWindow();
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     for (const QString& step : before) Perform(windows, step);
     const QPoint below = BelowMainWindow(windows);
     Perform(windows, action);
@@ -596,7 +597,7 @@ void ComparisonRunTest::AfterTheErrorBoxTheDrawingWindowIsActiveAgain() {
     QCOMPARE(shown, QString("'x' is not a valid floating point value."));
     QCOMPARE(QApplication::activeWindow(), windows.form2.get());
     QCOMPARE(windows.form2->frameGeometry().topLeft(), below);
-    QCOMPARE(ui_test::ReportLines(*windows.form1), QStringList());
+    QCOMPARE(orvalen_test::ReportLines(*windows.form1), QStringList());
     // The window system follows, and its report runs FormActivate neither here nor in the
     // main window, which keeps a place it is moved to.
     windows.form1->move(200, 150);

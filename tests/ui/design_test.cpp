@@ -167,7 +167,7 @@ void DesignTest::MainWindowControls() {
     QFETCH(QRect, bounds);
     QFETCH(QString, text);
     QFETCH(bool, takesFocus);
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     QWidget* control = MainWindowControl(*windows.form1, name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), windows.form1.get());
@@ -197,7 +197,7 @@ void DesignTest::DrawingWindowControls() {
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
     QFETCH(QString, text);
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     QWidget* control = DrawingWindowControl(*windows.form2, name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), windows.form2.get());
@@ -223,7 +223,7 @@ void DesignTest::RadioGroupItems() {
     QFETCH(QStringList, items);
     QFETCH(int, columns);
     QFETCH(int, itemIndex);
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     QWidget* control = MainWindowControl(*windows.form1, name);
     if (control == nullptr) control = DrawingWindowControl(*windows.form2, name);
     auto* group = qobject_cast<ui::TRadioGroup*>(control);
@@ -275,7 +275,7 @@ void DesignTest::RadioButtonBoundsFollowTheColumns() {
 }
 
 void DesignTest::DrawingElementsStartAsDesigned() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     const drawing::TDrawingModel& model = windows.form2->Model();
     QCOMPARE(ToRect(model.Image1), QRect(240, 104, 81, 57));
     QVERIFY(model.Image1.Visible);
@@ -300,7 +300,7 @@ void DesignTest::DrawingElementsStartAsDesigned() {
 }
 
 void DesignTest::WindowsAreFixedSizeWithTheirTitles() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     ui::TForm1& form1 = *windows.form1;
     QCOMPARE(form1.size(), QSize(596, 174));
     QCOMPARE(form1.minimumSize(), form1.maximumSize());
@@ -336,7 +336,7 @@ void DesignTest::WindowsAreFixedSizeWithTheirTitles() {
 }
 
 void DesignTest::LabelsAreOpaqueAndThirteenPixelsHigh() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     const QList<QLabel*> labels{windows.form1->Label1,         windows.form1->Label2,
                                 windows.form1->Label3,         windows.form1->Label4,
                                 windows.form2->Label5,         windows.form2->lblInfoDisplay1,
@@ -351,7 +351,7 @@ void DesignTest::LabelsAreOpaqueAndThirteenPixelsHigh() {
 }
 
 void DesignTest::TheWiderFontIsCondensedToTheDesignedWidth() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     for (QLabel* label : {windows.form1->Label1, windows.form1->Label4, windows.form2->Label5}) {
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                  qPrintable(label->text()));
@@ -369,7 +369,7 @@ void DesignTest::TheWiderFontIsCondensedToTheDesignedWidth() {
 }
 
 void DesignTest::CondensedTextsTakeTheWidestStretchThatFits() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     for (QLabel* label : {windows.form1->Label1, windows.form1->Label2, windows.form1->Label3,
                           windows.form1->Label4, windows.form2->Label5}) {
         const int stretch = StretchOf(label->font());
@@ -491,7 +491,7 @@ void DesignTest::ButtonsThatReadAsOneTakeTheNarrowestStretch() {
 }
 
 void DesignTest::RadioGroupsDrawAnEtchedFrameBehindTheirCaption() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     for (auto [name, group] :
          {std::pair{"RgpRatioDisplay1", windows.form1->RgpRatioDisplay1},
           std::pair{"rgpDestacarDisplay", windows.form2->rgpDestacarDisplay}}) {
@@ -545,7 +545,7 @@ void DesignTest::ColoursResolveLikeTheDesignsSystemColours() {
 }
 
 void DesignTest::TabVisitsTheMainWindowControlsInOrder() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.ShowMainWindow();
     ui::TForm1& form = *windows.form1;
     QCOMPARE(QApplication::focusWidget(), form.EditDiagonalDisplay1);
@@ -562,7 +562,7 @@ void DesignTest::TabVisitsTheMainWindowControlsInOrder() {
 }
 
 void DesignTest::TabVisitsTheDrawingWindowControlsInOrder() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     ui::TForm2& form = *windows.form2;
     form.show();
     form.activateWindow();
@@ -577,7 +577,7 @@ void DesignTest::TabVisitsTheDrawingWindowControlsInOrder() {
 }
 
 void DesignTest::DrawingWindowStartsHiddenAndClosingHidesIt() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     QVERIFY(!windows.form2->isVisible());
     windows.ShowMainWindow();
     QTest::mouseClick(windows.form1->btnCalcular, Qt::LeftButton);
@@ -586,12 +586,12 @@ void DesignTest::DrawingWindowStartsHiddenAndClosingHidesIt() {
     QVERIFY(!windows.form2->isVisible());
     QVERIFY(windows.form1->isVisible());
     // The next run shows it again.
-    ui_test::ClickIndicator(windows.form1->RgpRatioDisplay1->Button(1));
+    orvalen_test::ClickIndicator(windows.form1->RgpRatioDisplay1->Button(1));
     QVERIFY(windows.form2->isVisible());
 }
 
 void DesignTest::MainWindowIsCentredBeforeItsFirstActivation() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.form1->CentreOnScreen();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QSize outer = windows.form1->frameGeometry().size();
@@ -603,7 +603,7 @@ void DesignTest::MainWindowIsCentredBeforeItsFirstActivation() {
 }
 
 void DesignTest::DrawingWindowsFrameStartsAtItsDesignedPlace() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.form2->show();
     // Before anything activates it: the outer bounds at 410, 429, the client area inside.
     const QMargins margins = windows.form2->windowHandle()->frameMargins();
@@ -616,7 +616,7 @@ void DesignTest::DrawingWindowsFrameStartsAtItsDesignedPlace() {
 }
 
 void DesignTest::ClosingTheMainWindowEndsTheProgramWhileTheDrawingWindowIsOpen() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.ShowMainWindow();
     windows.form2->show();
     QTimer::singleShot(0, windows.form1.get(), [&windows] { windows.form1->close(); });

@@ -78,7 +78,7 @@ void EntryKeysTest::KeysTypedIntoAnEntry() {
     QFETCH(QStringList, keys);
     QFETCH(QString, text);
     QFETCH(QString, clipboard);
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.ShowMainWindow();
     QLineEdit* entry = windows.form1->EditDiagonalDisplay1;
     entry->setText(initial);
@@ -91,7 +91,7 @@ void EntryKeysTest::KeysTypedIntoAnEntry() {
 }
 
 void EntryKeysTest::BothEntriesFilterTheirKeys() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.ShowMainWindow();
     QLineEdit* entry = windows.form1->EditDiagonalDisplay2;
     entry->setFocus(Qt::MouseFocusReason);
@@ -138,7 +138,7 @@ void EntryKeysTest::CharactersDecideByKeyAndText() {
 }
 
 void EntryKeysTest::StartUpSelectsTheFirstEntry() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.ShowMainWindow();
     QLineEdit* entry = windows.form1->EditDiagonalDisplay1;
     QCOMPARE(QApplication::focusWidget(), entry);
@@ -149,7 +149,7 @@ void EntryKeysTest::StartUpSelectsTheFirstEntry() {
 }
 
 void EntryKeysTest::TabSelectsTheWholeTextAndAClickDoesNot() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.ShowMainWindow();
     ui::TForm1& form = *windows.form1;
     QTest::keyClick(form.EditDiagonalDisplay1, Qt::Key_Tab);
@@ -169,7 +169,7 @@ void EntryKeysTest::TabSelectsTheWholeTextAndAClickDoesNot() {
 // entry as it is. (The middle click's paste of the primary selection, the other such route on
 // X11, needs a real X server: the end-to-end test pastes a bad entry that way.)
 void EntryKeysTest::TextDroppedOntoAnEntryIsNotFiltered() {
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.ShowMainWindow();
     QPushButton* button = windows.form1->btnCalcular;
     button->setEnabled(false);

@@ -111,7 +111,7 @@ void ErrorBoxTest::TitleFromProgramPath() {
 }
 
 void ErrorBoxTest::HandlerShowsTheMessageAndTheLoopGoesOn() {
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     TFailingReceiver receiver("'abc' is not a valid floating point value");
     QEvent event(QEvent::User);
     QCOMPARE(QCoreApplication::sendEvent(&receiver, &event), false);
@@ -129,7 +129,7 @@ void ErrorBoxTest::HandlerShowsTheMessageAndTheLoopGoesOn() {
 // A handler's failure is stopped right outside it; what is not a std::exception carries no
 // message of its own.
 void ErrorBoxTest::HandlersFailuresReachTheBoxWhateverTheirType() {
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     ui::RunHandler([] { throw std::runtime_error("Cannot open file /p/a.jpg"); });
     ui::RunHandler([] { throw 42; });
     ui::RunHandler([] {});
@@ -165,7 +165,7 @@ void ErrorBoxTest::CtrlCCopiesTheBox() {
 }
 
 void ErrorBoxTest::PictureErrorsWaitForThePaintToEnd() {
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     // The hook the application installed for pictures that fail when first drawn.
     const drawing::TPictureErrorHook hook = drawing::SetPictureErrorHook(nullptr);
     drawing::SetPictureErrorHook(hook);

@@ -33,8 +33,8 @@ QStringList WithSeparator(QStringList lines) {
 }
 
 // Display 1's five lines for 29 at 4:3, display 2's five for 42 at 16:9.
-QStringList DefaultDisplay1() { return ui_test::DefaultReport(',').mid(0, 5); }
-QStringList DefaultDisplay2() { return ui_test::DefaultReport(',').mid(6, 5); }
+QStringList DefaultDisplay1() { return orvalen_test::DefaultReport(',').mid(0, 5); }
+QStringList DefaultDisplay2() { return orvalen_test::DefaultReport(',').mid(6, 5); }
 
 QString ConversionFailure(const QString& text) {
     return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
@@ -123,7 +123,7 @@ void HostileEntriesTest::PastedEntries_data() {
     QTest::newRow("no-break spaces around 29")
         << 1 << nbsp29 << ConversionFailure(nbsp29) << QStringList{} << QSize();
     QTest::newRow("blanks around 29")
-        << 1 << "  29  " << QString() << ui_test::DefaultReport(',') << QSize(580, 435);
+        << 1 << "  29  " << QString() << orvalen_test::DefaultReport(',') << QSize(580, 435);
     QTest::newRow("zero-width spaces around 29")
         << 1 << zwsp29 << ConversionFailure(zwsp29) << QStringList{} << QSize();
     QTest::newRow("Arabic-Indic 29")
@@ -184,7 +184,7 @@ void HostileEntriesTest::PastedEntries() {
     QFETCH(QString, message);
     QFETCH(QStringList, report);
     QFETCH(QSize, shape1);
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     windows.ShowMainWindow();
     ui::TForm1& form1 = *windows.form1;
     QLineEdit* entry = display == 1 ? form1.EditDiagonalDisplay1 : form1.EditDiagonalDisplay2;
@@ -194,13 +194,13 @@ void HostileEntriesTest::PastedEntries() {
     QCOMPARE(entry->text(), pasted);
     QVERIFY(form1.btnCalcular->isEnabled());
 
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors;
     QTest::mouseClick(form1.btnCalcular, Qt::LeftButton);
     DrawDrawingWindow(*windows.form2);
     const QStringList expectedMessages =
         message.isEmpty() ? QStringList{} : QStringList{WithSeparator(message)};
     QCOMPARE(errors.messages, expectedMessages);
-    QCOMPARE(ui_test::ReportLines(form1), WithSeparator(report));
+    QCOMPARE(orvalen_test::ReportLines(form1), WithSeparator(report));
     // A failed run leaves the button enabled, a whole one disables it.
     QCOMPARE(form1.btnCalcular->isEnabled(), !message.isEmpty());
     const drawing::TDrawingModel& model = windows.form2->Model();
@@ -214,8 +214,8 @@ void HostileEntriesTest::PastedEntries() {
     QTest::mouseClick(form1.btnCalcular, Qt::LeftButton);
     DrawDrawingWindow(*windows.form2);
     QCOMPARE(errors.messages, expectedMessages);
-    QCOMPARE(ui_test::ReportLines(form1),
-             ui_test::DefaultReport(ui::TApplication::Instance()->DecimalSeparator()));
+    QCOMPARE(orvalen_test::ReportLines(form1),
+             orvalen_test::DefaultReport(ui::TApplication::Instance()->DecimalSeparator()));
     QVERIFY(!form1.btnCalcular->isEnabled());
     QVERIFY(windows.form2->Model().Image1.Visible);
 }

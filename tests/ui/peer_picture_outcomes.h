@@ -8,14 +8,14 @@
 // should look. Paths are below ORVALEN_PEER_PICTURES.
 #pragma once
 
-namespace peer_pictures {
+namespace orvalen_test {
 
-struct TOutcome {
+struct TPeerPictureOutcome {
     const char* path;
     const char* outcome;
 };
 
-inline constexpr TOutcome kOutcomes[] = {
+inline constexpr TPeerPictureOutcome kPeerPictureOutcomes[] = {
     {"bmpsuite/b/badbitcount.bmp", "Bitmap image is not valid."},
     {"bmpsuite/b/badbitssize.bmp", "shown 127x64"},
     {"bmpsuite/b/baddens1.bmp", "shown 127x64"},
@@ -170,4 +170,4 @@ inline constexpr TOutcome kOutcomes[] = {
     {"qt/qimagereader/images/txts.jpg", "shown 91x69"},
 };
 
-}  // namespace peer_pictures
+}  // namespace orvalen_test

@@ -51,7 +51,7 @@ void PeerPicturesWindowTest::TheTableListsEverySuiteFile() {
         if (path != QStringLiteral("SOURCES.md")) onDisk.insert(path);
     }
     QSet<QString> listed;
-    for (const peer_pictures::TOutcome& row : peer_pictures::kOutcomes) {
+    for (const orvalen_test::TPeerPictureOutcome& row : orvalen_test::kPeerPictureOutcomes) {
         listed.insert(QString::fromUtf8(row.path));
     }
     QCOMPARE(QStringList((onDisk - listed).values()), QStringList());
@@ -61,7 +61,7 @@ void PeerPicturesWindowTest::TheTableListsEverySuiteFile() {
 void PeerPicturesWindowTest::EachFileShowsItsRecordedOutcome_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("outcome");
-    for (const peer_pictures::TOutcome& row : peer_pictures::kOutcomes) {
+    for (const orvalen_test::TPeerPictureOutcome& row : orvalen_test::kPeerPictureOutcomes) {
         QTest::newRow(row.path) << QDir(ORVALEN_PEER_PICTURES).filePath(row.path)
                                 << QString::fromUtf8(row.outcome);
     }
@@ -70,8 +70,8 @@ void PeerPicturesWindowTest::EachFileShowsItsRecordedOutcome_data() {
 void PeerPicturesWindowTest::EachFileShowsItsRecordedOutcome() {
     QFETCH(QString, path);
     QFETCH(QString, outcome);
-    ui_test::TWindows windows("[GERAL]\nImagemStandard=" + QFile::encodeName(path) + "\n");
-    ui_test::TErrorRecorder errors;
+    orvalen_test::TWindows windows("[GERAL]\nImagemStandard=" + QFile::encodeName(path) + "\n");
+    orvalen_test::TErrorRecorder errors;
     ui::RunHandler([&windows] { windows.form2->CalcularComparacao(); });
     // A JPEG decodes while it is first painted, and its error box opens once the paint is over.
     windows.form2->grab();

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <string>
 
-#include "process_memory.h"
-#include "sanitizer.h"
+#include "tests/support/process_memory.h"
+#include "tests/support/sanitizer.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/main.h"
@@ -35,10 +35,10 @@ bool Choose(ui::TRadioGroup& group, int item) {
 }
 
 TEST(RunMemory, AThousandRunsOverAspectsAndHighlightsKeepThePeakWithinAMegabyte) {
-    if (test_support::kUnderAddressSanitizer) {
+    if (orvalen_test::kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer's quarantine keeps freed memory resident";
     }
-    if (test_support::ReadProcessMemory().PeakKb < 0)
+    if (orvalen_test::ReadProcessMemory().PeakKb < 0)
         GTEST_SKIP() << "no VmHWM in /proc/self/status";
 
     int argc = 1;
@@ -46,7 +46,7 @@ TEST(RunMemory, AThousandRunsOverAspectsAndHighlightsKeepThePeakWithinAMegabyte)
     char* argv[] = {name, nullptr};
     ui::TApplication application(argc, argv);
     // No settings file beside the windows: the built-in picture.
-    ui_test::TWindows windows;
+    orvalen_test::TWindows windows;
     ui::TForm1& form1 = *windows.form1;
     ui::TForm2& form2 = *windows.form2;
     form1.show();
@@ -56,7 +56,7 @@ TEST(RunMemory, AThousandRunsOverAspectsAndHighlightsKeepThePeakWithinAMegabyte)
     form1.btnCalcular->click();
     QCoreApplication::processEvents();
     ASSERT_TRUE(form2.isVisible());
-    const test_support::TProcessMemory afterOne = test_support::ReadProcessMemory();
+    const orvalen_test::TProcessMemory afterOne = orvalen_test::ReadProcessMemory();
 
     int runs = 0;
     for (int i = 0; runs < kRuns; ++i) {
@@ -67,7 +67,7 @@ TEST(RunMemory, AThousandRunsOverAspectsAndHighlightsKeepThePeakWithinAMegabyte)
         if (runs < kRuns && Choose(*form2.rgpDestacarDisplay, (i / 3) % 2)) ++runs;
         QCoreApplication::processEvents();
     }
-    const test_support::TProcessMemory afterAll = test_support::ReadProcessMemory();
+    const orvalen_test::TProcessMemory afterAll = orvalen_test::ReadProcessMemory();
 
     std::printf("after one run: peak %ld kB, resident %ld kB\n", afterOne.PeakKb,
                 afterOne.ResidentKb);

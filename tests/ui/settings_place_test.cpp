@@ -55,7 +55,7 @@ void SettingsPlaceTest::cleanup() { qputenv("XDG_CONFIG_HOME", m_savedConfigHome
 void SettingsPlaceTest::TheUsersFileIsReadOnceAndNeverWritten() {
     const QByteArray text = "[GERAL]\r\nImagemWide1=/p/wide.jpg\r\n";
     WriteAll(m_userFile, text);
-    ui_test::TWindows w;
+    orvalen_test::TWindows w;
     QCOMPARE(w.form2->SamplePicture().ImagemWide1, std::string("/p/wide.jpg"));
 
     // A change after start-up is not seen, and nothing the program does writes the file.
@@ -71,7 +71,7 @@ void SettingsPlaceTest::TheUsersFileIsReadOnceAndNeverWritten() {
 
 void SettingsPlaceTest::AFileBesideTheProgramComesFirst() {
     WriteAll(m_userFile, "[GERAL]\nImagemStandard=/p/user.jpg\nImagemWide2=/p/user-scope.jpg\n");
-    ui_test::TWindows w("[GERAL]\nImagemStandard=/p/beside.jpg\n");
+    orvalen_test::TWindows w("[GERAL]\nImagemStandard=/p/beside.jpg\n");
     QCOMPARE(w.form2->SamplePicture().ImagemStandard, std::string("/p/beside.jpg"));
     // Nothing is taken from the user's file, even for a key the file beside lacks.
     QCOMPARE(w.form2->SamplePicture().ImagemWide2, std::string());

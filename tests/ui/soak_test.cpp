@@ -21,9 +21,9 @@
 #include <jerror.h>
 
 #include "drawing/sample_picture.h"
-#include "jpeg_test_files.h"
-#include "process_memory.h"
-#include "sanitizer.h"
+#include "tests/support/jpeg_test_files.h"
+#include "tests/support/process_memory.h"
+#include "tests/support/sanitizer.h"
 #include "ui/radio_group.h"
 #include "windows_fixture.h"
 
@@ -105,7 +105,7 @@ private slots:
 };
 
 void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
-    ui_test::TWindows windows(
+    orvalen_test::TWindows windows(
         "[GERAL]\n"
         "ImagemStandard=$FOLDER/sound.jpg\n"
         "ImagemWide1=$FOLDER/damaged.jpg\n"
@@ -113,10 +113,11 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
     const QString soundPath = windows.FilePath(QStringLiteral("sound.jpg"));
     const QString damagedPath = windows.FilePath(QStringLiteral("damaged.jpg"));
     const QString textPath = windows.FilePath(QStringLiteral("sample.txt"));
-    const QByteArray damaged = testfiles::WithBadSecondScan(
-        testfiles::MakeJpeg({.width = 64, .height = 48, .progressive = true}));
+    const QByteArray damaged = orvalen_test::WithBadSecondScan(
+        orvalen_test::MakeJpeg({.width = 64, .height = 48, .progressive = true}));
     const QByteArray text("not a picture");
-    testfiles::WriteFile(soundPath.toStdString(), testfiles::MakeJpeg({.width = 64, .height = 48}));
+    orvalen_test::WriteFile(soundPath.toStdString(),
+                            orvalen_test::MakeJpeg({.width = 64, .height = 48}));
     const std::string paths[3] = {soundPath.toStdString(), damagedPath.toStdString(),
                                   textPath.toStdString()};
 
@@ -184,10 +185,10 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
             QCoreApplication::processEvents();
         }
         if (run == kWarmUpRuns - 1)
-            residentAfterWarmUp = test_support::ReadProcessMemory().ResidentKb;
+            residentAfterWarmUp = orvalen_test::ReadProcessMemory().ResidentKb;
     }
     QCoreApplication::processEvents();
-    const long residentAtEnd = test_support::ReadProcessMemory().ResidentKb;
+    const long residentAtEnd = orvalen_test::ReadProcessMemory().ResidentKb;
 
     QVERIFY(damagedDraws > 1);
     QCOMPARE(errors.Count(kTextError), expectedTextErrors);
@@ -200,7 +201,7 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
         "runs %d, errors shown: %s; resident memory after %d runs %ld kB, at the end "
         "%ld kB\n",
         kRuns, qPrintable(errors.Summary()), kWarmUpRuns, residentAfterWarmUp, residentAtEnd);
-    if (test_support::kUnderAddressSanitizer) {
+    if (orvalen_test::kUnderAddressSanitizer) {
         qInfo("built with AddressSanitizer: resident memory is not compared");
     } else {
         QVERIFY(residentAfterWarmUp > 0 && residentAtEnd > 0);
@@ -211,10 +212,10 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
     // The windows still answer: a run with the design's entries gives the design's report.
     form1.EditDiagonalDisplay1->setText(QStringLiteral("29"));
     form2.rgpAspectoImagem->SetItemIndex(kAspect4x3);
-    ui_test::ClickIndicator(form1.RgpRatioDisplay1->Button(1));
-    ui_test::ClickIndicator(form1.RgpRatioDisplay1->Button(0));
-    QCOMPARE(ui_test::ReportLines(form1),
-             ui_test::DefaultReport(ui::TApplication::Instance()->DecimalSeparator()));
+    orvalen_test::ClickIndicator(form1.RgpRatioDisplay1->Button(1));
+    orvalen_test::ClickIndicator(form1.RgpRatioDisplay1->Button(0));
+    QCOMPARE(orvalen_test::ReportLines(form1),
+             orvalen_test::DefaultReport(ui::TApplication::Instance()->DecimalSeparator()));
 }
 
 ORVALEN_UI_TEST_MAIN(SoakTest)

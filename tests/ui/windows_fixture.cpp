@@ -6,8 +6,11 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <string>
 
-namespace ui_test {
+#include "tests/support/default_report.h"
+
+namespace orvalen_test {
 
 TWindows::TWindows(const QByteArray& settingsText) {
     const QString programPath = folder.filePath(QStringLiteral("orvalen"));
@@ -48,21 +51,12 @@ QStringList ReportLines(const ui::TForm1& form1) {
 }
 
 QStringList DefaultReport(char decimalSeparator) {
-    QStringList lines{
-        QStringLiteral("Diagonal Display1: 725 mm"),
-        QStringLiteral("Largura Display1: 580 mm"),
-        QStringLiteral("Altura Display1: 435 mm"),
-        QStringLiteral("Dois lado a lado teriam diagonal de: 1238,88 mm (49,56\")"),
-        QStringLiteral("Quatro em tile teriam diagonal de: 1450,00 mm (58,00\")"),
-        QStringLiteral("------------------------------"),
-        QStringLiteral("Diagonal Display2: 1050 mm"),
-        QStringLiteral("Largura Display2: 915,555555555556 mm"),
-        QStringLiteral("Altura Display2: 515 mm"),
-        QStringLiteral("Dois lado a lado teriam diagonal de: 1902,15 mm (76,09\")"),
-        QStringLiteral("Quatro em tile teriam diagonal de: 2100,92 mm (84,04\")"),
-    };
-    for (QString& line : lines) line.replace(u',', QChar::fromLatin1(decimalSeparator));
+    QStringList lines;
+    // Latin-1, as the window takes its decimal separator; the rest of the lines is ASCII.
+    for (const std::string& line : orvalen_test::DefaultReportLines(decimalSeparator)) {
+        lines.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+    }
     return lines;
 }
 
-}  // namespace ui_test
+}  // namespace orvalen_test

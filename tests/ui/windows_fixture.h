@@ -16,7 +16,7 @@
 
 class QAbstractButton;
 
-namespace ui_test {
+namespace orvalen_test {
 
 // Both windows as the program builds them, with the settings file looked for in a folder of
 // their own. The drawing window goes first, since it refers to the main window.
@@ -54,7 +54,7 @@ QStringList ReportLines(const ui::TForm1& form1);
 // The default report of the design, written with the given decimal separator.
 QStringList DefaultReport(char decimalSeparator);
 
-}  // namespace ui_test
+}  // namespace orvalen_test
 
 // Runs a QtTest class with the program's own application object.
 #define ORVALEN_UI_TEST_MAIN(TestClass)           \

@@ -7,7 +7,7 @@
 
 #include "engine/display_geometry.h"
 
-namespace testing_reference {
+namespace orvalen_test {
 
 // The height search written as the plain loop over 1, 2, ..., trunc(diagonal): the reference
 // the constant-time search must reproduce. `first` lets a test skip a prefix of heights that
@@ -30,4 +30,4 @@ inline engine::TMedidasDisplay LinearSearch(double diagonal, double squared, dou
     return m;
 }
 
-}  // namespace testing_reference
+}  // namespace orvalen_test

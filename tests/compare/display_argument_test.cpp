@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#include "compare/display_argument.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/display_geometry.h"
+#include "engine/display_units.h"
+#include "engine/errors.h"
+
+namespace {
+
+using engine::LengthUnit;
+
+// One argument ParseDisplay reads; a resolution of 0 x 0 stands for none.
+struct TParsedRow {
+    const char* text;
+    char separator;
+    engine::TExtended value;
+    LengthUnit unit;
+    double ratio;
+    const char* ratioText;
+    std::uint64_t resolutionWidth;
+    std::uint64_t resolutionHeight;
+};
+
+// The examples of display_argument.h, in its order.
+TEST(DisplayArgument, CommentExamples) {
+    const double k16x9 = 1.7777777777777777;
+    const TParsedRow rows[] = {
+        // DIAGONAL: the window's number syntax with the chosen decimal separator; no unit is
+        // inches and no ratio is 16:9.
+        {"55", ',', 55, LengthUnit::Inch, k16x9, "16:9", 0, 0},
+        {"27,5", ',', engine::TExtended(55) / 2, LengthUnit::Inch, k16x9, "16:9", 0, 0},
+        {"27.5", '.', engine::TExtended(55) / 2, LengthUnit::Inch, k16x9, "16:9", 0, 0},
+        // UNIT: "in", "cm" or "mm", in any case, directly after the number.
+        {"55in", ',', 55, LengthUnit::Inch, k16x9, "16:9", 0, 0},
+        {"55cm", ',', 55, LengthUnit::Centimetre, k16x9, "16:9", 0, 0},
+        {"55mm", ',', 55, LengthUnit::Millimetre, k16x9, "16:9", 0, 0},
+        {"55IN", ',', 55, LengthUnit::Inch, k16x9, "16:9", 0, 0},
+        {"55Cm", ',', 55, LengthUnit::Centimetre, k16x9, "16:9", 0, 0},
+        {"55mM", ',', 55, LengthUnit::Millimetre, k16x9, "16:9", 0, 0},
+        // RATIO: "W:H", a decimal or a resolution "WxH", width / height as a double.
+        {"55@16:9", '.', 55, LengthUnit::Inch, 16.0 / 9.0, "16:9", 0, 0},
+        {"55@2.35:1", '.', 55, LengthUnit::Inch, 2.35 / 1.0, "2.35:1", 0, 0},
+        {"55@1.85", '.', 55, LengthUnit::Inch, 1.85, "1.85", 0, 0},
+        {"55@2560x1440", '.', 55, LengthUnit::Inch, 2560.0 / 1440.0, "2560x1440", 2560, 1440},
+        // "16:9" and "1920x1080" are exactly the window's 16:9, "4:3" its 4:3.
+        {"55@16:9", ',', 55, LengthUnit::Inch, engine::kRatio16x9, "16:9", 0, 0},
+        {"55@1920x1080", ',', 55, LengthUnit::Inch, engine::kRatio16x9, "1920x1080", 1920, 1080},
+        {"55@4:3", ',', 55, LengthUnit::Inch, engine::kRatio4x3, "4:3", 0, 0},
+        // A ratio's numbers use the diagonal's decimal separator.
+        {"55@2,35:1", ',', 55, LengthUnit::Inch, 2.35 / 1.0, "2,35:1", 0, 0},
+        {"55@1,85", ',', 55, LengthUnit::Inch, 1.85, "1,85", 0, 0},
+        // The worked examples.
+        {"29@4:3", ',', 29, LengthUnit::Inch, 1.3333333333333333, "4:3", 0, 0},
+        {"140cm@16:9", ',', 140, LengthUnit::Centimetre, k16x9, "16:9", 0, 0},
+        {"27@2560x1440", ',', 27, LengthUnit::Inch, 1.7777777777777777, "2560x1440", 2560, 1440},
+        // Resolutions are whole pixel counts from 1 to kLargestResolutionSide on each side.
+        {"55@1000000000x1000000000", ',', 55, LengthUnit::Inch, 1, "1000000000x1000000000",
+         compare::kLargestResolutionSide, compare::kLargestResolutionSide},
+    };
+    for (const TParsedRow& row : rows) {
+        SCOPED_TRACE(std::string(row.text) + " " + row.separator);
+        const compare::TDisplayArgument argument = compare::ParseDisplay(row.text, row.separator);
+        EXPECT_EQ(argument.Text, row.text);
+        EXPECT_EQ(argument.Value, row.value);
+        EXPECT_EQ(argument.Unit, row.unit);
+        EXPECT_EQ(argument.Ratio, row.ratio);
+        EXPECT_EQ(argument.RatioText, row.ratioText);
+        EXPECT_EQ(argument.Resolution.has_value(), row.resolutionWidth != 0);
+        if (argument.Resolution) {
+            EXPECT_EQ(argument.Resolution->Width, row.resolutionWidth);
+            EXPECT_EQ(argument.Resolution->Height, row.resolutionHeight);
+        }
+    }
+
+    // A diagonal that is not a number gives the window's conversion message, for the number
+    // text alone; a bad unit, ratio or resolution is an InputError.
+    try {
+        compare::ParseDisplay("x@4:3", ',');
+        ADD_FAILURE() << "x@4:3 was read";
+    } catch (const engine::ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'x' is not a valid floating point value");
+    }
+    for (const char* text : {"55ft", "55@abc", "55@0x1080", "55@1000000001x1000000000"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(compare::ParseDisplay(text, ','), compare::InputError);
+    }
+
+    // Shown: control characters as \n, \t or \xNN, and beyond kLongestShownText bytes a cut
+    // to "...".
+    const struct {
+        std::string text;
+        std::string shown;
+    } shown[] = {
+        {"a\nb", "a\\nb"},
+        {"a\tb", "a\\tb"},
+        {"a\x01", "a\\x01"},
+        {std::string(compare::kLongestShownText, 'z'),
+         std::string(compare::kLongestShownText, 'z')},
+        {std::string(compare::kLongestShownText + 1, 'z'),
+         std::string(compare::kLongestShownText, 'z') + "..."},
+    };
+    for (const auto& row : shown) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(compare::Shown(row.text), row.shown);
+    }
+}
+
+}  // namespace
