@@ -42,12 +42,13 @@ struct TDisplayArgument {
 
 // Reads DIAGONAL[UNIT][@RATIO]:
 //   DIAGONAL  the window's number syntax with the chosen decimal separator ("55", "27,5");
-//   UNIT      "in" (the default), "cm" or "mm", in any case, directly after the number;
+//   UNIT      "in" (the default), "cm" or "mm", in any case: what follows the number (and the
+//             blanks after it, which the window's syntax allows), so "140cm" and "140 cm" agree;
 //   RATIO     "W:H" (16:9, 2.35:1), a decimal (1.85) or a resolution "WxH" (2560x1440).
 // A ratio is width / height as a double, so "16:9" and "1920x1080" are exactly the window's
-// 16:9 and "4:3" its 4:3. The numbers of a ratio use the same decimal separator as the
-// diagonal. Throws engine::ConversionError for a diagonal that is not a number (the window's
-// message), InputError for a bad unit, ratio or resolution.
+// 16:9 and "4:3" its 4:3; a ratio outside 1:100 .. 100:1 is refused. The numbers of a ratio use the
+// same decimal separator as the diagonal. Throws engine::ConversionError for a diagonal that is not
+// a number (the window's message), InputError for a bad unit, ratio or resolution.
 //   "29@4:3" -> 29 in, 1.3333333333333333;  "140cm@16:9" -> 140 cm;
 //   "27@2560x1440" -> 27 in, 1.7777777777777777, 2560 x 1440 pixels;
 //   "55ft" -> InputError (unit), "x@4:3" -> ConversionError ("'x' is not ...").
