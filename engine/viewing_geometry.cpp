@@ -12,6 +12,10 @@
 namespace engine {
 namespace {
 
+// 2^32 + 1: multiplying by it and subtracting splits a value of the format into two halves of
+// at most 32 bits each.
+constexpr double kVeltkampSplitter = 4294967297.0;
+
 void CheckDistance(double distance) {
     if (!(distance > 0) || !std::isfinite(distance)) throw InvalidViewingDistance();
 }
@@ -37,7 +41,7 @@ void CheckRadius(const TMedidasDisplay& m, double radius) {
     }
 }
 
-// 2 atan(length / 2v) in degrees, unrounded.
+// 2 atan(length / 2v) in degrees.
 TExtended Subtended(TExtended length, TExtended distance) {
     return 2 * AtanDegrees(length / (2 * distance));
 }
@@ -61,11 +65,22 @@ TCurve Curve(const TMedidasDisplay& m, double radius) {
     return {r * Sin(w / (2 * r)), 2 * r * (quarter * quarter)};
 }
 
+// h a - w, rounded about once: a whole number below 2^32
+// times each half of the ratio split at 32 bits (Veltkamp's split, exact) is exact, and the
+// first difference is exact when h a and w are close, as they are when the bars are thin.
+TExtended ProductMinus(TExtended whole, double ratio, TExtended w) {
+    const TExtended a = ratio;
+    const TExtended scaled = a * TExtended(kVeltkampSplitter);
+    const TExtended high = scaled - (scaled - a);
+    const TExtended low = a - high;
+    return (whole * high - w) + whole * low;
+}
+
 }  // namespace
 
-double FieldOfView(double length, double distance) {
+TExtended FieldOfView(TExtended length, double distance) {
     CheckDistance(distance);
-    return static_cast<double>(Subtended(length, distance));
+    return Subtended(length, distance);
 }
 
 TFlatViewing FlatViewing(const TMedidasDisplay& m, double distance) {
@@ -74,34 +89,33 @@ TFlatViewing FlatViewing(const TMedidasDisplay& m, double distance) {
     const TExtended h = m.Height;
     TFlatViewing viewing;
     viewing.Distance = distance;
-    viewing.HorizontalFov = static_cast<double>(Subtended(w, distance));
-    viewing.VerticalFov = static_cast<double>(Subtended(h, distance));
-    viewing.DiagonalFov = static_cast<double>(Subtended(Sqrt(w * w + h * h), distance));
+    viewing.HorizontalFov = Subtended(w, distance);
+    viewing.VerticalFov = Subtended(h, distance);
+    viewing.DiagonalFov = Subtended(Sqrt(w * w + h * h), distance);
     return viewing;
 }
 
-double PixelsPerDegreeAtCentre(const TMedidasDisplay& m, const TResolution& resolution,
-                               double distance) {
+TExtended PixelsPerDegreeAtCentre(const TMedidasDisplay& m, const TResolution& resolution,
+                                  double distance) {
     CheckDistance(distance);
-    return static_cast<double>(1 / Subtended(PixelPitch(m, resolution), distance));
+    return 1 / Subtended(PixelPitch(m, resolution), distance);
 }
 
-double PixelsPerDegreeAverage(const TMedidasDisplay& m, const TResolution& resolution,
-                              double distance) {
+TExtended PixelsPerDegreeAverage(const TMedidasDisplay& m, const TResolution& resolution,
+                                 double distance) {
     CheckDistance(distance);
-    return static_cast<double>(TExtended(resolution.Width) / Subtended(m.Width, distance));
+    return TExtended(resolution.Width) / Subtended(m.Width, distance);
 }
 
-double RecommendedDistance(const TMedidasDisplay& m, double angleDegrees) {
+TExtended RecommendedDistance(const TMedidasDisplay& m, double angleDegrees) {
     CheckAngle(angleDegrees);
-    return static_cast<double>(TExtended(m.Width) /
-                               (2 * TanDegrees(TExtended(angleDegrees) / 2)));
+    return TExtended(m.Width) / (2 * TanDegrees(TExtended(angleDegrees) / 2));
 }
 
-double AcuityDistance(const TMedidasDisplay& m, const TResolution& resolution) {
+TExtended AcuityDistance(const TMedidasDisplay& m, const TResolution& resolution) {
     // Half the acuity angle, in degrees: kAcuityArcminutes / 2 / 60.
     const TExtended halfAngle = TExtended(kAcuityArcminutes) / 120;
-    return static_cast<double>(PixelPitch(m, resolution) / (2 * TanDegrees(halfAngle)));
+    return PixelPitch(m, resolution) / (2 * TanDegrees(halfAngle));
 }
 
 TCurvedPanel CurvedPanel(const TMedidasDisplay& m, double radius) {
@@ -109,28 +123,27 @@ TCurvedPanel CurvedPanel(const TMedidasDisplay& m, double radius) {
     TCurvedPanel panel;
     panel.Radius = radius;
     panel.Arc = m.Width;
-    panel.Chord = static_cast<double>(2 * curve.HalfChord);
-    panel.Depth = static_cast<double>(curve.Depth);
+    panel.Chord = 2 * curve.HalfChord;
+    panel.Depth = curve.Depth;
     return panel;
 }
 
-double CurvedHorizontalFov(const TMedidasDisplay& m, double radius, double distance) {
+TExtended CurvedHorizontalFov(const TMedidasDisplay& m, double radius, double distance) {
     const TCurve curve = Curve(m, radius);
     CheckDistance(distance);
-    return static_cast<double>(2 * Atan2Degrees(curve.HalfChord, distance - curve.Depth));
+    return 2 * Atan2Degrees(curve.HalfChord, distance - curve.Depth);
 }
 
-double CurvedRecommendedDistance(const TMedidasDisplay& m, double radius, double angleDegrees) {
+TExtended CurvedRecommendedDistance(const TMedidasDisplay& m, double radius, double angleDegrees) {
     const TCurve curve = Curve(m, radius);
     CheckAngle(angleDegrees);
-    return static_cast<double>(curve.Depth +
-                               curve.HalfChord / TanDegrees(TExtended(angleDegrees) / 2));
+    return curve.Depth + curve.HalfChord / TanDegrees(TExtended(angleDegrees) / 2);
 }
 
 TSize OuterSize(const TMedidasDisplay& m, const TBezels& bezels) {
     CheckBezels(bezels);
-    return {static_cast<double>(TExtended(m.Width) + bezels.Left + bezels.Right),
-            static_cast<double>(TExtended(m.Height) + bezels.Top + bezels.Bottom)};
+    return {TExtended(m.Width) + bezels.Left + bezels.Right,
+            TExtended(m.Height) + bezels.Top + bezels.Bottom};
 }
 
 TSize DisplayRow(std::span<const TMedidasDisplay> displays, const TBezels& bezels) {
@@ -142,7 +155,7 @@ TSize DisplayRow(std::span<const TMedidasDisplay> displays, const TBezels& bezel
         const TExtended outerHeight = TExtended(m.Height) + bezels.Top + bezels.Bottom;
         if (outerHeight > height) height = outerHeight;
     }
-    return {static_cast<double>(width), static_cast<double>(height)};
+    return {width, height};
 }
 
 const char* BarKindName(BarKind bars) {
@@ -170,16 +183,17 @@ TContentFit FitContent(const TMedidasDisplay& m, double ratio) {
         const TExtended pictureHeight = w / a;
         fit.Bars = BarKind::Letterbox;
         fit.Width = m.Width;
-        fit.Height = static_cast<double>(pictureHeight);
-        fit.Bar = static_cast<double>((h - pictureHeight) / 2);
-        fit.ScreenSharePercent = static_cast<double>(100 * pictureHeight / h);
+        fit.Height = pictureHeight;
+        // (h - w/a) / 2 = (h a - w) / 2a, without the cancellation of two rounded terms.
+        fit.Bar = ProductMinus(h, ratio, w) / (2 * a);
+        fit.ScreenSharePercent = 100 * pictureHeight / h;
     } else if (ratio < m.Ratio) {
         const TExtended pictureWidth = h * a;
         fit.Bars = BarKind::Pillarbox;
-        fit.Width = static_cast<double>(pictureWidth);
+        fit.Width = pictureWidth;
         fit.Height = m.Height;
-        fit.Bar = static_cast<double>((w - pictureWidth) / 2);
-        fit.ScreenSharePercent = static_cast<double>(100 * pictureWidth / w);
+        fit.Bar = -ProductMinus(h, ratio, w) / 2;
+        fit.ScreenSharePercent = 100 * pictureWidth / w;
     } else {
         fit.Width = m.Width;
         fit.Height = m.Height;
@@ -196,9 +210,9 @@ TEquivalentDiagonals EquivalentDiagonals(const TMedidasDisplay& m, double ratio)
     const TExtended stretch = 1 + r * r;
     TEquivalentDiagonals equivalent;
     equivalent.Ratio = ratio;
-    equivalent.SameHeight = static_cast<double>(h * Sqrt(stretch));
-    equivalent.SameWidth = static_cast<double>(w * Sqrt(stretch) / r);
-    equivalent.SameArea = static_cast<double>(Sqrt(w * h * stretch / r));
+    equivalent.SameHeight = h * Sqrt(stretch);
+    equivalent.SameWidth = w * Sqrt(stretch) / r;
+    equivalent.SameArea = Sqrt(w * h * stretch / r);
     return equivalent;
 }
 

@@ -13,7 +13,10 @@
 // another ratio. Every input is a display's figures as the report gives them (TMedidasDisplay:
 // a whole-millimetre Height and Width = Height x Ratio), lengths are in millimetres and angles
 // in degrees. Each figure is formed in extended precision from the exact formula, with the
-// trigonometry of engine/elementary.h, and rounded once to double.
+// trigonometry of engine/elementary.h, and returned unrounded: a face rounds it once, to
+// double for JSON or to its printed decimals for text, so that even a figure lying a hair
+// from a half hundredth (a 32:9 screen showing 1:1 covers 28.12500000000000119%) prints as
+// the exact formula's value does.
 //
 // The worked examples use the international inch (25.4 mm), as real panels are measured in it:
 //   a 65" 3840x2160 display:  diagonal 1651 mm, Height 810, Width 1440;
@@ -49,17 +52,17 @@ inline constexpr double kAcuityArcminutes = 1;
 //   FieldOfView(L, v) = 2 atan(L / 2v) in degrees.
 // FieldOfView(1440, 2489.2) = 32.26497... (65" at 98", across).
 // Throws InvalidViewingDistance unless the distance is finite and above zero.
-double FieldOfView(double length, double distance);
+TExtended FieldOfView(TExtended length, double distance);
 
 // A flat display seen at a distance v from the eye to the middle of its screen:
 //   HorizontalFov = FieldOfView(Width, v), VerticalFov = FieldOfView(Height, v),
 //   DiagonalFov = FieldOfView(sqrt(Width^2 + Height^2), v), the diagonal of the figures.
 // 65" 3840x2160 at 98" (2489.2 mm): 32.26497..., 18.48242..., 36.71888... degrees.
 struct TFlatViewing {
-    double Distance = 0;
-    double HorizontalFov = 0;
-    double VerticalFov = 0;
-    double DiagonalFov = 0;
+    TExtended Distance = 0;
+    TExtended HorizontalFov = 0;
+    TExtended VerticalFov = 0;
+    TExtended DiagonalFov = 0;
 };
 TFlatViewing FlatViewing(const TMedidasDisplay& m, double distance);
 
@@ -67,26 +70,26 @@ TFlatViewing FlatViewing(const TMedidasDisplay& m, double distance);
 //   1 / (2 atan(p / 2v)) with p = Width / Resolution.Width, the angle in degrees.
 // 65" 3840x2160 at 2489.2 mm: p = 0.375 mm, 115.85262... pixels per degree.
 // Throws InvalidViewingDistance.
-double PixelsPerDegreeAtCentre(const TMedidasDisplay& m, const TResolution& resolution,
-                               double distance);
+TExtended PixelsPerDegreeAtCentre(const TMedidasDisplay& m, const TResolution& resolution,
+                                  double distance);
 
 // Pixels per degree averaged over the width: Resolution.Width / HorizontalFov.
 // 65" 3840x2160 at 2489.2 mm: 3840 / 32.26497... = 119.01448... Throws
 // InvalidViewingDistance.
-double PixelsPerDegreeAverage(const TMedidasDisplay& m, const TResolution& resolution,
-                              double distance);
+TExtended PixelsPerDegreeAverage(const TMedidasDisplay& m, const TResolution& resolution,
+                                 double distance);
 
 // The distance at which a flat screen fills the horizontal angle a:
 //   RecommendedDistance(m, a) = Width / (2 tan(a / 2)).
 // For 16:9 this is 1.6264 times the diagonal at 30 degrees, 1.3412 at 36 and 1.1973 at 40;
 // 65" 3840x2160 at 30 degrees: 2687.07658... mm. Throws InvalidViewingAngle unless 0 < a < 180.
-double RecommendedDistance(const TMedidasDisplay& m, double angleDegrees);
+TExtended RecommendedDistance(const TMedidasDisplay& m, double angleDegrees);
 
 // The distance at which one pixel subtends one arcminute, beyond which the eye no longer
 // tells the pixels apart:
 //   AcuityDistance = p / (2 tan(0.5')), p = Width / Resolution.Width;
 // 1 / (2 tan(0.5')) = 3437.74674..., so for 65" 3840x2160 (p = 0.375) it is 1289.15502... mm.
-double AcuityDistance(const TMedidasDisplay& m, const TResolution& resolution);
+TExtended AcuityDistance(const TMedidasDisplay& m, const TResolution& resolution);
 
 // A curved panel of radius R (the industry's "1800R" is 1800 mm). The width from the ratio is
 // measured along the curved surface, an arc of angle theta = Width / R radians:
@@ -97,10 +100,10 @@ double AcuityDistance(const TMedidasDisplay& m, const TResolution& resolution);
 // 49" 32:9 1000R: Arc 1198.22222..., Chord 1127.81723..., Depth 174.16280... mm.
 // Throws InvalidCurveRadius when R <= Width / pi (half a circle or more) or R is not finite.
 struct TCurvedPanel {
-    double Radius = 0;
-    double Arc = 0;
-    double Chord = 0;
-    double Depth = 0;
+    TExtended Radius = 0;
+    TExtended Arc = 0;
+    TExtended Chord = 0;
+    TExtended Depth = 0;
 };
 TCurvedPanel CurvedPanel(const TMedidasDisplay& m, double radius);
 
@@ -110,13 +113,13 @@ TCurvedPanel CurvedPanel(const TMedidasDisplay& m, double radius);
 // which at v = R is Width / R radians; a flat panel's is FieldOfView(Width, v).
 // 49" 32:9 1000R at 750 mm: 88.80072... degrees, against 77.23675... flat.
 // Throws InvalidCurveRadius, InvalidViewingDistance.
-double CurvedHorizontalFov(const TMedidasDisplay& m, double radius, double distance);
+TExtended CurvedHorizontalFov(const TMedidasDisplay& m, double radius, double distance);
 
 // The distance at which a curved panel fills the horizontal angle a: the relation above
 // solved for v, which it gives in closed form since 0 < a/2 < 90 degrees:
 //   CurvedRecommendedDistance = Depth + (Chord / 2) / tan(a / 2).
 // 49" 32:9 1000R at 30 degrees: 2278.69842... mm. Throws InvalidCurveRadius, InvalidViewingAngle.
-double CurvedRecommendedDistance(const TMedidasDisplay& m, double radius, double angleDegrees);
+TExtended CurvedRecommendedDistance(const TMedidasDisplay& m, double radius, double angleDegrees);
 
 // The frame around the screen, in millimetres, each zero or more.
 struct TBezels {
@@ -127,8 +130,8 @@ struct TBezels {
 };
 
 struct TSize {
-    double Width = 0;
-    double Height = 0;
+    TExtended Width = 0;
+    TExtended Height = 0;
 };
 
 // The outer size: Width + Left + Right by Height + Top + Bottom.
@@ -155,12 +158,12 @@ enum class BarKind { None, Letterbox, Pillarbox };
 // "none", "letterbox", "pillarbox".
 const char* BarKindName(BarKind bars);
 struct TContentFit {
-    double Ratio = 0;
-    double Width = 0;
-    double Height = 0;
+    TExtended Ratio = 0;
+    TExtended Width = 0;
+    TExtended Height = 0;
     BarKind Bars = BarKind::None;
-    double Bar = 0;  // the size of each of the two bars, 0 without bars
-    double ScreenSharePercent = 0;
+    TExtended Bar = 0;  // the size of each of the two bars, 0 without bars
+    TExtended ScreenSharePercent = 0;
 };
 TContentFit FitContent(const TMedidasDisplay& m, double ratio);
 
@@ -169,12 +172,13 @@ TContentFit FitContent(const TMedidasDisplay& m, double ratio);
 //   SameHeight = Height sqrt(1 + r^2),  SameWidth = Width sqrt(1 + r^2) / r,
 //   SameArea = sqrt(Width Height (1 + r^2) / r).
 // 27" 16:9 at the 25.4 mm inch (Height 337, Width 599.11111...) in 21:9: SameHeight
-// 855.50517..., SameWidth 651.81346..., SameArea 746.74614... mm (33.68 inches the same height). Throws InvalidAspectRatio.
+// 855.50517..., SameWidth 651.81346..., SameArea 746.74614... mm (33.68 inches the same height).
+// Throws InvalidAspectRatio.
 struct TEquivalentDiagonals {
-    double Ratio = 0;
-    double SameHeight = 0;
-    double SameWidth = 0;
-    double SameArea = 0;
+    TExtended Ratio = 0;
+    TExtended SameHeight = 0;
+    TExtended SameWidth = 0;
+    TExtended SameArea = 0;
 };
 TEquivalentDiagonals EquivalentDiagonals(const TMedidasDisplay& m, double ratio);
 

@@ -45,7 +45,9 @@ inline double ExtendedUlpsFrom(engine::TExtended value, const TReference& exact)
 // A figure rounded to two decimals as a whole count of hundredths, halves away from zero, from
 // the exact decimal value of either.
 inline std::int64_t Hundredths(const TReference& x) {
-    return static_cast<std::int64_t>(round(TReference(x * 100)).convert_to<long long>());
+    const TReference scaled = abs(x) * 100 + TReference(0.5);
+    const auto magnitude = static_cast<std::int64_t>(floor(scaled).convert_to<long long>());
+    return x < 0 ? -magnitude : magnitude;
 }
 
 }  // namespace reference
