@@ -226,8 +226,8 @@ TEST(CurvedPanels, TheRecommendedDistanceGivesItsAngleBack) {
     const TMedidasDisplay m = Display(49, 32.0 / 9);
     for (const double a : kAngles) {
         SCOPED_TRACE(a);
-        const double v = engine::CurvedRecommendedDistance(m, 1000, a);
-        EXPECT_NEAR(engine::CurvedHorizontalFov(m, 1000, v), a, 1e-11 * a);
+        const auto v = static_cast<double>(engine::CurvedRecommendedDistance(m, 1000, a));
+        EXPECT_NEAR(static_cast<double>(engine::CurvedHorizontalFov(m, 1000, v)), a, 1e-11 * a);
     }
 }
 
@@ -444,6 +444,11 @@ TEST(HeaderExamples, StayTrue) {
         EXPECT_LT(value, c.Shown + c.LastPlace) << value;
     }
     EXPECT_EQ(film.Bars, engine::BarKind::Pillarbox);
+    // A hair above the half hundredth: held in extended it still rounds up, as the exact
+    // share 28.12500000000000118...% does, where its double 28.125 would leave a tie.
+    const engine::TContentFit square = engine::FitContent(wide, 1);
+    EXPECT_GT(reference::FromExtended(square.ScreenSharePercent), TReference(28.125));
+    EXPECT_EQ(reference::Hundredths(reference::FromExtended(square.ScreenSharePercent)), 2813);
 }
 
 // Each invalid input is refused with its own error, whose message is one line.
