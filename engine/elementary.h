@@ -21,24 +21,26 @@
 //     x - x^3/3 + x^5/5 - ... has converged to the format's precision after twelve terms.
 //   Atan2: the ratio of the smaller magnitude to the larger one, and the quadrant.
 //   The ...Degrees forms reduce whole turns and quadrants in degrees, where the subtraction
-//     of 90 k is exact, before converting to radians; every other conversion multiplies by
-//     pi/180 or 180/pi held to the format's precision.
+//     of 90 k is exact, before converting to radians; the conversions multiply by pi/180 or
+//     180/pi held in two parts of the format (about 128 bits), so that the product's error is
+//     little more than its one rounding.
 // The results lie within a few units in the last place of the extended format (so within one
 // of a double once rounded to it) for the arguments the viewing figures use: angles up to a
 // few turns, ratios from 1e-12 to 1e12 (tests/engine/elementary_test.cpp measures it against a
-// 50-digit reference). The radian reduction stays exact for |x| up to about 2^31 pi/2.
+// 50-digit reference). Beyond the reductions' exact range, |x| of 2^31 quarter turns in radians
+// or 2^62 degrees, and for infinite arguments, Sin, Cos and Tan give NaN.
 //
 // Worked values (as doubles): Atan(1) = 0.7853981633974483 (pi/4),
 // Atan2Degrees(1, -1) = 135, SinDegrees(30) = 0.5, TanDegrees(0.5 / 60) = 0.00014544410535843506.
 
 namespace engine {
 
-// pi, pi/2, pi/180 and 180/pi rounded to the format (ties cannot occur: they are irrational).
+// pi and pi/2 rounded to the format (no tie can occur: pi is irrational).
 // Pi() is 0x4000:C90FDAA22168C235, 3.14159265358979323851...
 TExtended Pi();
 TExtended HalfPi();
 
-// x pi/180 and x 180/pi, each one rounding of the product with the rounded constant.
+// x pi/180 and x 180/pi: x times the constant's two parts, added.
 TExtended RadiansFromDegrees(TExtended degrees);
 TExtended DegreesFromRadians(TExtended radians);
 
