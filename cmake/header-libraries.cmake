@@ -19,8 +19,13 @@ find_package(CLI11 CONFIG REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_package(nlohmann_json CONFIG REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 # Boost's CMake files sit in this machine's architecture folder, which a cross build's search
 # does not visit; its headers are the same for every target.
+# BoostConfig.cmake finds its components (boost_headers) with find_package calls of its own,
+# which the target-only search mode would send to the target's root: it is widened for them.
 file(GLOB _host_cmake_folders /usr/lib/*-linux-gnu*/cmake)
+set(_package_mode ${CMAKE_FIND_ROOT_PATH_MODE_PACKAGE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 find_package(Boost CONFIG QUIET NO_CMAKE_FIND_ROOT_PATH PATHS ${_host_cmake_folders})
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ${_package_mode})
 foreach(target CLI11::CLI11 nlohmann_json::nlohmann_json Boost::headers)
   if(TARGET ${target})
     set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES

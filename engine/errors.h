@@ -48,4 +48,38 @@ public:
     DiagonalTooLarge();
 };
 
+// The viewing figures' inputs: each message names the quantity and the rule it breaks, so that
+// a face can prefix the argument it came from.
+
+// A viewing distance that is not a finite length above zero.
+class InvalidViewingDistance : public Error {
+public:
+    InvalidViewingDistance();
+};
+
+// A curve radius for which the panel would bend into half a circle or more (R <= W/pi), or
+// one that is not finite.
+class InvalidCurveRadius : public Error {
+public:
+    InvalidCurveRadius();
+};
+
+// A viewing angle outside (0, 180) degrees.
+class InvalidViewingAngle : public Error {
+public:
+    InvalidViewingAngle();
+};
+
+// A bezel below zero millimetres, or not a finite length.
+class InvalidBezel : public Error {
+public:
+    InvalidBezel();
+};
+
+// A content or equivalent ratio that is not a finite number above zero.
+class InvalidAspectRatio : public Error {
+public:
+    InvalidAspectRatio();
+};
+
 }  // namespace engine
