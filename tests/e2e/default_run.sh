@@ -172,8 +172,17 @@ wait_for_form2() {
 }
 
 # below_main: where the drawing window's frame belongs, directly below the main window's,
-# left edges aligned; outer size 935 x 605 after a run that got as far as sizing it.
+# left edges aligned.
 below_main() { set -- $(frame_geometry "$main"); echo "$1 $(($2 + $4))"; }
+# outer_size_after_run: the drawing window's outer size after the default run sized it,
+# 935 x 605, unless the frame leaves its client area too small for the drawing (display 2
+# ends at 10 + 915 and 50 + 515): then the window grows by what is missing.
+outer_size_after_run() {
+    set -- $(frame_extents "$form2")
+    width=$((925 + $1 + $2))
+    height=$((565 + $3 + $4))
+    echo "$((width > 935 ? width : 935)) $((height > 605 ? height : 605))"
+}
 # expect_below_and_active WHAT [SIZE]: the drawing window's frame below the main window's
 # (and SIZE, "935 605", when given) and the focus in the drawing window.
 expect_below_and_active() {
@@ -341,7 +350,7 @@ case $wm_name in
 esac
 
 has_icon "$form2" || fail "the drawing window has no 16 x 16 icon in _NET_WM_ICON"
-expect_below_and_active "the good run" "935 605"
+expect_below_and_active "the good run" "$(outer_size_after_run)"
 echo "main window frame $(frame_geometry "$main"); drawing window frame $(frame_geometry "$form2")" \
     "(decorations left right top bottom: $(frame_extents "$form2"))"
 check_pixels drawing-window
@@ -358,7 +367,7 @@ drag_away "$main" 290 50
 main_place=$dragged_to
 click_at "$main" 53 148
 close_error_box "row 1"
-expect_below_and_active "row 1" "935 605"
+expect_below_and_active "row 1" "$(outer_size_after_run)"
 set -- $(frame_geometry "$main")
 [ "$1 $2" = "$main_place" ] || fail "row 1: the main window moved from $main_place to $1 $2"
 expect_empty_report "row 1"
@@ -392,7 +401,7 @@ start_program "$work/app3"
 click_at "$main" 53 148
 wait_for_form2
 close_error_box "row 4"
-expect_below_and_active "row 4" "935 605"
+expect_below_and_active "row 4" "$(outer_size_after_run)"
 check_pixels picture-failure --no-picture
 report=$(report_text)
 lines=$(printf '%s\n' "$report" | wc -l)
