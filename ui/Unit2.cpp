@@ -160,6 +160,15 @@ bool TForm2::event(QEvent* event) {
             // The title stays empty: Qt puts the application's name in the native window's
             // title property when it creates the window.
             ClearNativeWindowTitle(*this);
+            // A tool window of the main window for X11 window managers (WM_TRANSIENT_FOR):
+            // without a parent Qt makes it the transient of its hidden group leader, which
+            // managers reject (metacity, mutter) or read as no owner at all. Only there: on
+            // Qt's offscreen platform the focus passing from the main window to its transient
+            // reports no activation of the drawing window.
+            if (QWindow* window = windowHandle();
+                window && m_form1.windowHandle() && QGuiApplication::platformName() == "xcb") {
+                window->setTransientParent(m_form1.windowHandle());
+            }
             break;
         default:
             break;

@@ -350,6 +350,9 @@ case $wm_name in
 esac
 
 has_icon "$form2" || fail "the drawing window has no 16 x 16 icon in _NET_WM_ICON"
+# A tool window of the main window, not of Qt's hidden group leader.
+owner=$(xprop -id "$form2" WM_TRANSIENT_FOR | sed -n 's/^.*window id # //p')
+[ "$((owner))" = "$main" ] || fail "the drawing window is transient for '$owner', not the main window $main"
 expect_below_and_active "the good run" "$(outer_size_after_run)"
 echo "main window frame $(frame_geometry "$main"); drawing window frame $(frame_geometry "$form2")" \
     "(decorations left right top bottom: $(frame_extents "$form2"))"
