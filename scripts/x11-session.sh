@@ -72,7 +72,9 @@ wait_until() {
 }
 
 # The desktop around the session must not change what the program draws: one pixel per
-# pixel, Qt's own style and palette, no Wayland, no session bus of the caller's.
+# pixel, Qt's own style and palette, no Wayland, no session bus of the caller's. Settings,
+# runtime files and caches (fontconfig's, mesa's shaders, KDE's) start empty, as for a new
+# user on a fresh machine: every session is a first start.
 x11_scrub_environment() {
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
         QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME \
@@ -80,9 +82,10 @@ x11_scrub_environment() {
     QT_QPA_PLATFORM=xcb
     XDG_RUNTIME_DIR=$x11_work/runtime
     XDG_CONFIG_HOME=$x11_work/config
-    export QT_QPA_PLATFORM XDG_RUNTIME_DIR XDG_CONFIG_HOME
+    XDG_CACHE_HOME=$x11_work/cache
+    export QT_QPA_PLATFORM XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    mkdir -p "$XDG_CONFIG_HOME"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 }
 
 x11_server_up() {
