@@ -23,6 +23,8 @@
 #   3. in that program, the drawing window dragged away again, a ratio choice starts the run;
 #   4. a fresh program whose configured picture cannot be loaded: the report is complete and
 #      the drawing shows everything but the picture.
+# Last, in a fresh program, runs that size the drawing window anew (5): it stands below the
+# main window after each, and at the size the last one gives it.
 #
 #   default_run.sh ORVALEN CHECKER SELECTION WM OUTPUT_FOLDER
 #
@@ -174,14 +176,15 @@ wait_for_form2() {
 # below_main: where the drawing window's frame belongs, directly below the main window's,
 # left edges aligned.
 below_main() { set -- $(frame_geometry "$main"); echo "$1 $(($2 + $4))"; }
-# outer_size_after_run: the drawing window's outer size after the default run sized it,
-# 935 x 605, unless the frame leaves its client area too small for the drawing (display 2
-# ends at 10 + 915 and 50 + 515): then the window grows by what is missing.
+# outer_size_after_run [WIDTH HEIGHT RIGHT BOTTOM]: the drawing window's outer size after a
+# run sized it, WIDTH x HEIGHT, unless the frame leaves its client area too small for the
+# drawing, which ends at RIGHT and BOTTOM: then the window grows by what is missing. The
+# default run's: 935 x 605, display 2 ending at 10 + 915 and 50 + 515.
 outer_size_after_run() {
-    set -- $(frame_extents "$form2")
-    width=$((925 + $1 + $2))
-    height=$((565 + $3 + $4))
-    echo "$((width > 935 ? width : 935)) $((height > 605 ? height : 605))"
+    set -- "${1:-935}" "${2:-605}" "${3:-925}" "${4:-565}" $(frame_extents "$form2")
+    width=$(($3 + $5 + $6))
+    height=$(($4 + $7 + $8))
+    echo "$((width > $1 ? width : $1)) $((height > $2 ? height : $2))"
 }
 # expect_below_and_active WHAT [SIZE]: the drawing window's frame below the main window's
 # (and SIZE, "935 605", when given) and the focus in the drawing window.
@@ -202,6 +205,10 @@ expect_below_and_active() {
 drag_away() {
     set -- $(frame_geometry "$1") "$1" "$2" "$3"
     before="$1 $2"
+    # The drag is over when the frame stands where the pointer took it: a window manager on a
+    # loaded machine follows the pointer's motions late, and the next click must not land
+    # on a window still moving.
+    after="$(($1 + $6)) $(($2 + $7))"
     window=$5
     if [ "$wm" = none ]; then
         xdotool windowmove "$window" $(($1 + $6)) $(($2 + $7))
@@ -220,9 +227,9 @@ drag_away() {
     moved() {
         set -- $(frame_geometry "$window")
         echo "frame (left top width height) $*"
-        [ "$1 $2" != "$before" ]
+        [ "$1 $2" = "$after" ]
     }
-    wait_until "$timeout_s" moved || fail "window $window could not be moved away from $before"
+    wait_until "$timeout_s" moved || fail "window $window could not be moved from $before to $after"
     set -- $(frame_geometry "$window")
     dragged_to="$1 $2"
     echo "window $window moved to $(frame_geometry "$window")"
@@ -418,6 +425,26 @@ case $last in
 "Quatro em tile teriam diagonal de: 2100"?"92 mm (84"?"04\")") ;;
 *) fail "row 4: the report's last line: $last" ;;
 esac
+
+# --- 5. Runs that size the window again -----------------------------------------------------
+# A fresh program: display 1's "16:9" and display 2's "4:3" each start a run (the groups at
+# client 120,32 and 120,62, 105 x 31, in two columns), then "50" and "21" replace the entries
+# and "Calcular" runs 50 at 16:9 against 21 at 4:3. Display 1 is then 1089 x 613 mm
+# (orvalen-compare 50 21@4:3), the taller and wider rectangle: the window is 10 + 1089 + 10
+# by 50 + 613 + 40, its drawing ending at 10 + 1089 and 50 + 613.
+start_program "$work/app5"
+click_at "$main" 185 47
+wait_for_form2
+expect_below_and_active "row 5, display 1 at 16:9"
+click_at "$main" 146 77
+expect_below_and_active "row 5, display 2 at 4:3"
+click_at "$main" 98 50
+xdotool key --delay 40 Home shift+End
+xdotool type --delay 40 50
+xdotool key --delay 40 Tab
+xdotool type --delay 40 21
+click_at "$main" 53 148
+expect_below_and_active "row 5, 50 against 21" "$(outer_size_after_run 1109 703 1099 663)"
 
 if ! kill -0 "$app_pid" 2>/dev/null; then
     cat "$work/orvalen.log"
