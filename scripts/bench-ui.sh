@@ -24,45 +24,24 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" \
     --target orvalen bare_window one_label_window startup_bench comparison_run_bench run_memory_test >/dev/null
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/orvalen-bench.XXXXXX")
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-XDG_RUNTIME_DIR=$work/runtime
-export XDG_RUNTIME_DIR
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
+# shellcheck source=x11-session.sh
+. "$here/scripts/x11-session.sh"
+x11_session_init
+work=$x11_work
+x11_scrub_environment
 
 echo "== Start-up ($launches launches each, alternating)"
 startup="start-up: not measured (no Xvfb)"
-if command -v Xvfb >/dev/null 2>&1; then
-    # A black root (-br) is what shows through a window until its first paint.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp -noreset 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    tries=0
-    while [ ! -s "$work/display" ] && kill -0 "$xvfb_pid" 2>/dev/null && [ "$tries" -lt 300 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    if [ -s "$work/display" ]; then
-        # From a folder of its own, with no settings file beside it.
-        mkdir "$work/app"
-        cp "$build/ui/orvalen" "$work/app/orvalen"
-        (cd "$work/app" &&
-            DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb \
-                "$build/bench/ui/startup_bench" -n "$launches" ./orvalen \
-                "$build/bench/ui/bare_window" "$build/bench/ui/one_label_window") |
-            tee "$work/startup.txt" || true
-        startup=$(grep -E '^  (orvalen|bare_window|one_label_window|ratio)' "$work/startup.txt")
-    else
-        cat "$work/xvfb.log"
-    fi
+# A black root (-br) is what shows through a window until its first paint.
+if x11_start_server -br; then
+    # From a folder of its own, with no settings file beside it.
+    mkdir "$work/app"
+    cp "$build/ui/orvalen" "$work/app/orvalen"
+    (cd "$work/app" &&
+        "$build/bench/ui/startup_bench" -n "$launches" ./orvalen \
+            "$build/bench/ui/bare_window" "$build/bench/ui/one_label_window") |
+        tee "$work/startup.txt" || true
+    startup=$(grep -E '^  (orvalen|bare_window|one_label_window|ratio)' "$work/startup.txt")
 fi
 
 echo "== One comparison run"
@@ -72,7 +51,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/ui/comparison_run_bench" \
 run=$(grep -E '_median ' "$work/run.txt" | awk '{print "  " $1 ": " $2 " " $3 " (CPU " $4 " " $5 ")"}')
 
 echo "== Memory over a thousand runs"
-QT_QPA_PLATFORM=offscreen "$build/tests/e2e/run_memory_test" | tee "$work/memory.txt"
+QT_QPA_PLATFORM=offscreen "$build/tests/ui/run_memory_test" | tee "$work/memory.txt"
 memory=$(grep -E '^(after|peak growth)' "$work/memory.txt" | sed 's/^/  /')
 
 echo

@@ -15,12 +15,15 @@ run_packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libf
 libxcb1-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev"
 
 # Tests, benchmarks, sanitizers and fuzzing, the package and licence checks, and the icon and
-# screenshot scripts. The cross-target tests (scripts/cross-test.sh): the arm64 compiler and C
-# library, qemu-user to run them, emscripten and node for wasm32, GoogleTest's sources to
-# build for both, and Boost's headers.
+# screenshot scripts. The end-to-end tests run under the window managers of the common
+# desktops (openbox; xfwm4 of Xfce; kwin_x11 of KDE Plasma with its Breeze decoration; mutter
+# of GNOME), each with a session bus of its own. The cross-target tests
+# (scripts/cross-test.sh): the arm64 compiler and C library, qemu-user to run them,
+# emscripten and node for wasm32, GoogleTest's sources to build for both, and Boost's headers.
 test_packages="libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev valgrind
-xvfb xdotool openbox x11-utils libxml2-dev lintian desktop-file-utils appstream reuse
-librsvg2-bin g++-aarch64-linux-gnu qemu-user emscripten nodejs googletest libboost-dev"
+xvfb xdotool openbox xfwm4 kwin-x11 kwin-style-breeze mutter dbus x11-utils libxml2-dev lintian
+desktop-file-utils appstream reuse librsvg2-bin g++-aarch64-linux-gnu qemu-user emscripten
+nodejs googletest libboost-dev"
 
 case ${1:---test} in
 --run) packages=$run_packages ;;

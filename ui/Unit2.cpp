@@ -23,6 +23,7 @@
 #include "ui/activation.h"
 #include "ui/application.h"
 #include "ui/desktop_integration.h"
+#include "ui/frame_placement.h"
 #include "ui/main.h"
 #include "ui/native_title.h"
 #include "ui/radio_group.h"
@@ -89,9 +90,13 @@ TForm2::TForm2(TForm1& form1, const QString& programPath)
     setAttribute(Qt::WA_QuitOnClose, false);
     ApplyDesignLook(*this);
     setFixedSize(kClientWidth, kClientHeight);
-    // Until the window is shown Qt takes this for the frame's position; the first frame that
-    // arrives places it again (moveEvent).
+    m_placement = new TFramePlacement(*this, QSize(kClientWidth, kClientHeight));
+    // Until this window has a frame of its own, the main window's is the best estimate.
+    m_placement->SetFrameEstimate([&form1] { return form1.FrameMargins(); });
+    // Until the window is shown Qt takes this for the frame's position; the reports after
+    // showing check it.
     move(m_model.Form2.Left, m_model.Form2.Top);
+    m_placement->ExpectFrame(QPoint(m_model.Form2.Left, m_model.Form2.Top));
 
     // Created in painting order: each lies above the ones before.
     lblInfoDisplay1 = MakeLabel(this, QString(), ToRect(m_model.lblInfoDisplay1));
@@ -155,6 +160,15 @@ bool TForm2::event(QEvent* event) {
             // The title stays empty: Qt puts the application's name in the native window's
             // title property when it creates the window.
             ClearNativeWindowTitle(*this);
+            // A tool window of the main window for X11 window managers (WM_TRANSIENT_FOR):
+            // without a parent Qt makes it the transient of its hidden group leader, which
+            // managers reject (metacity, mutter) or read as no owner at all. Only there: on
+            // Qt's offscreen platform the focus passing from the main window to its transient
+            // reports no activation of the drawing window.
+            if (QWindow* window = windowHandle();
+                window && m_form1.windowHandle() && QGuiApplication::platformName() == "xcb") {
+                window->setTransientParent(m_form1.windowHandle());
+            }
             break;
         default:
             break;
@@ -325,46 +339,27 @@ void TForm2::ShowCaptions() {
     update();
 }
 
-QMargins TForm2::FrameMargins() const {
-    // Until the window manager has framed this window its margins read as zero; the main
-    // window's frame is the best estimate then.
-    if (const QWindow* window = windowHandle(); window && !window->frameMargins().isNull()) {
-        return window->frameMargins();
-    }
-    if (const QWindow* window = m_form1.windowHandle()) return window->frameMargins();
-    return {};
-}
-
 void TForm2::ApplyOuterPosition() {
-    m_appliedMargins = FrameMargins();
-    // The model holds the frame's position; the client area lies inside it by the margins.
-    // (QWidget::move would take Qt's own idea of the frame, none until the window manager
-    // has framed the window.)
-    const QPoint client(m_model.Form2.Left + m_appliedMargins.left(),
-                        m_model.Form2.Top + m_appliedMargins.top());
-    setGeometry(QRect(client, size()));
+    m_placement->PlaceFrame(QPoint(m_model.Form2.Left, m_model.Form2.Top));
 }
 
 void TForm2::ApplyOuterSize() {
-    m_appliedMargins = FrameMargins();
-    m_sizeFromModel = true;
     // The model keeps the exact outer size even where no screen can show it.
-    const qint64 width =
-        qint64{m_model.Form2.Width} - m_appliedMargins.left() - m_appliedMargins.right();
-    const qint64 height =
-        qint64{m_model.Form2.Height} - m_appliedMargins.top() - m_appliedMargins.bottom();
-    setFixedSize(static_cast<int>(std::clamp<qint64>(width, 1, QWIDGETSIZE_MAX)),
-                 static_cast<int>(std::clamp<qint64>(height, 1, QWIDGETSIZE_MAX)));
-}
-
-void TForm2::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    // The window manager's frame arrives with the first move after showing: the place and
-    // size the program gave the frame are applied again with its real margins. The user's
-    // own moves keep the margins and are left alone.
-    if (FrameMargins() == m_appliedMargins) return;
-    ApplyOuterPosition();
-    if (m_sizeFromModel) ApplyOuterSize();
+    const auto clamped = [](std::int32_t length) { return std::clamp(length, 1, QWIDGETSIZE_MAX); };
+    const auto edge = [](std::int32_t start, std::int32_t length) {
+        return static_cast<int>(std::clamp<qint64>(qint64{start} + length, 0, QWIDGETSIZE_MAX));
+    };
+    // Whatever the frame, the client area holds the whole drawing: both rectangles and the
+    // options above them.
+    const QRect aspect = rgpAspectoImagem->geometry();
+    int right = aspect.left() + aspect.width();
+    int bottom = aspect.top() + aspect.height();
+    for (const drawing::TShapeElement* shape : {&m_model.ShapeDisplay1, &m_model.ShapeDisplay2}) {
+        right = std::max(right, edge(shape->Left, shape->Width));
+        bottom = std::max(bottom, edge(shape->Top, shape->Height));
+    }
+    m_placement->SizeFrame(QSize(clamped(m_model.Form2.Width), clamped(m_model.Form2.Height)),
+                           QSize(right, bottom));
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

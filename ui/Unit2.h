@@ -23,6 +23,7 @@ struct TMedidasDisplay;
 namespace ui {
 
 class TForm1;
+class TFramePlacement;
 class TRadioGroup;
 
 // The drawing window: the options that steer the drawing, the two display rectangles at one
@@ -56,7 +57,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -85,19 +85,16 @@ private:
     void MeasureCaptions();
     // Puts the captions' texts and bounds on their labels and repaints.
     void ShowCaptions();
-    // The model holds the window's outer position and size; Qt sets the client area's.
+    // The model holds the window's outer position and size; the placement asks for them.
     void ApplyOuterPosition();
     void ApplyOuterSize();
-    QMargins FrameMargins() const;
 
     void DrawImage1(QPainter& painter) const;
 
     TForm1& m_form1;
     drawing::TDrawingModel m_model;
     drawing::TSamplePictureState m_picture;
-    // The frame margins the last ApplyOuterPosition or ApplyOuterSize took into account.
-    QMargins m_appliedMargins;
-    bool m_sizeFromModel = false;
+    TFramePlacement* m_placement;
 };
 
 }  // namespace ui

@@ -8,6 +8,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#ifdef ORVALEN_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#endif
+
 namespace ui {
 
 namespace {
@@ -60,6 +68,49 @@ TPendingActivation& PendingActivation() {
     return *pending;
 }
 
+// Qt asks an X11 window manager for the focus as an application does (source 1 of
+// _NET_ACTIVE_WINDOW), with the time of the last input it saw. Managers that prevent focus
+// stealing refuse that request once they have handed the focus elsewhere after that input:
+// xfwm4 gives it to the window under the pointer when the error box closes. Every activation
+// the program asks for is the direct result of the user's action (a click on "Calcular", the
+// error box's OK, the drawing window's close button), which EWMH lets a client say with
+// source 2.
+void AskForTheFocusOnTheUsersBehalf(QWidget& window) {
+#ifdef ORVALEN_HAVE_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !window.testAttribute(Qt::WA_WState_Created)) {
+        return;
+    }
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection == nullptr) return;
+    const auto nativeWindow = static_cast<xcb_window_t>(window.winId());
+    static constexpr char kName[] = "_NET_ACTIVE_WINDOW";
+    const xcb_intern_atom_cookie_t atomCookie =
+        xcb_intern_atom(connection, 0, sizeof kName - 1, kName);
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, nativeWindow);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, atomCookie, nullptr), &std::free);
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, geometryCookie, nullptr), &std::free);
+    if (!atom || !geometry) return;
+    constexpr std::uint32_t kSourceUserAction = 2;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = nativeWindow;
+    message.type = atom->atom;
+    message.data.data32[0] = kSourceUserAction;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, geometry->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+#else
+    (void)window;
+#endif
+}
+
 }  // namespace
 
 bool BecomesActiveForm(QWidget* form) {
@@ -75,6 +126,7 @@ void ActivateWindowNow(QWidget& window) {
     PendingActivation().Start(window);
     QApplication::setActiveWindow(&window);
     window.activateWindow();
+    AskForTheFocusOnTheUsersBehalf(window);
 }
 
 }  // namespace ui

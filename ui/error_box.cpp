@@ -44,9 +44,10 @@ QString ErrorBoxClipboardText(const QString& title, const QString& message) {
         .join(u'\n');
 }
 
-std::unique_ptr<QMessageBox> CreateErrorBox(const QString& title, const QString& message) {
-    auto box =
-        std::make_unique<QMessageBox>(QMessageBox::Critical, title, message, QMessageBox::Ok);
+std::unique_ptr<QMessageBox> CreateErrorBox(const QString& title, const QString& message,
+                                            QWidget* owner) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, message, QMessageBox::Ok,
+                                             owner);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     // Qt copies a message box with Ctrl+C only on Windows.
@@ -60,9 +61,11 @@ std::unique_ptr<QMessageBox> CreateErrorBox(const QString& title, const QString&
 
 void ShowErrorBox(const QString& title, const QString& message) {
     const QPointer<QWidget> before = QApplication::activeWindow();
-    CreateErrorBox(title, message)->exec();
-    // Left to itself, the window system hands the focus to whichever window it picks once
-    // the box is gone.
+    // Owned by the window that was active, so that the window manager hands the focus back to
+    // it once the box is gone (xfwm4 refuses a later request for it, as focus stealing, once
+    // it has given the focus to a window of its choice).
+    CreateErrorBox(title, message, before)->exec();
+    // Some window managers still hand the focus to whichever window they pick.
     if (before && before->isVisible()) ActivateWindowNow(*before);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QMessageBox;
+class QWidget;
 
 namespace ui {
 
@@ -26,8 +27,11 @@ QString ApplicationTitleFromPath(const QString& programPath);
 QString ErrorBoxClipboardText(const QString& title, const QString& message);
 
 // A critical message box with one OK button, modal to all the program's windows, that copies
-// itself with Ctrl+C (and Ctrl+Insert). The message is shown as given.
-std::unique_ptr<QMessageBox> CreateErrorBox(const QString& title, const QString& message);
+// itself with Ctrl+C (and Ctrl+Insert). The message is shown as given. Given an owner, the
+// box is that window's transient: window managers give the focus back to the owner when it
+// closes.
+std::unique_ptr<QMessageBox> CreateErrorBox(const QString& title, const QString& message,
+                                            QWidget* owner = nullptr);
 
 // Opens the box and waits until it is closed; the window that was active before the box is
 // the active window again then, as after a message box on Windows.

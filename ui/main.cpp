@@ -19,6 +19,7 @@
 #include "ui/activation.h"
 #include "ui/application.h"
 #include "ui/desktop_integration.h"
+#include "ui/frame_placement.h"
 #include "ui/key_filter.h"
 #include "ui/radio_group.h"
 #include "ui/vcl_look.h"
@@ -60,6 +61,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QString::fromLatin1(kTitle));
     ApplyDesignLook(*this);
     setFixedSize(kClientWidth, kClientHeight);
+    m_placement = new TFramePlacement(*this, QSize(kClientWidth, kClientHeight));
 
     Label4 = MakeLabel(this, QStringLiteral("Diagonal em polegadas"), {16, 8, 111, 13});
     Label2 = MakeLabel(this, QStringLiteral("Display 1"), {36, 44, 43, 13});
@@ -142,7 +144,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::FormActivate() { move(kActiveLeft, kActiveTop); }
+QMargins TForm1::FrameMargins() const { return m_placement->FrameMargins(); }
+
+// The frame goes there: a window manager that frames the window only once it is shown (kwin,
+// mutter) learns where the frame belongs when its frame arrives.
+void TForm1::FormActivate() { m_placement->PlaceFrame(QPoint(kActiveLeft, kActiveTop)); }
 
 bool TForm1::EditDiagonalDisplay2KeyPress(const QKeyEvent& key) const {
     return EntryKeepsKey(key.key(), key.modifiers(), key.text());

@@ -6,6 +6,7 @@
 // The main window's module, named "main" after the design's unit of that name; the program's
 // main() is in ui/orvalen.cpp.
 
+#include <QMargins>
 #include <QWidget>
 
 class QKeyEvent;
@@ -17,6 +18,7 @@ class QPushButton;
 namespace ui {
 
 class TForm2;
+class TFramePlacement;
 class TRadioGroup;
 
 // The main window: the two diagonal entries with their key filter, the two ratio choices,
@@ -34,6 +36,9 @@ public:
     // Places the window in the centre of the primary screen (outer size), as when it is
     // first shown.
     void CentreOnScreen();
+
+    // The margins of the window's frame (none before the window manager has framed it).
+    QMargins FrameMargins() const;
 
     QLabel* Label4;
     QLabel* Label2;
@@ -62,6 +67,7 @@ private:
     void RgpRatioDisplay2Click();
 
     TForm2* m_form2 = nullptr;
+    TFramePlacement* m_placement;
 };
 
 }  // namespace ui

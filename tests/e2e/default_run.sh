@@ -4,12 +4,12 @@
 
 # The default comparison run as a user makes it, on a real X server of its own:
 #   - start-up: the main window alone is shown, has the focus and stands at 10,10, with the
-#     menu entry's window class and an icon; under openbox with no platform chosen, in a
-#     session that calls itself Wayland;
+#     menu entry's window class and an icon; under a window manager with no platform chosen,
+#     in a session that calls itself Wayland;
 #   - keys typed into the entries: a Tab selects an entry's whole text, typing replaces the
 #     selection, letters and points are discarded; the entries end as "29" and "42";
 #   - "Calcular" (Tab and space without a window manager, a mouse click on the button under
-#     openbox);
+#     one);
 #   - the drawing window: shown, with the focus and no title, its frame 935 x 605 directly
 #     below the main window's, and its pixels as the default run draws them
 #     (drawing_window_check).
@@ -23,11 +23,14 @@
 #   3. in that program, the drawing window dragged away again, a ratio choice starts the run;
 #   4. a fresh program whose configured picture cannot be loaded: the report is complete and
 #      the drawing shows everything but the picture.
+# Last, in a fresh program, runs that size the drawing window anew (5): it stands below the
+# main window after each, and at the size the last one gives it.
 #
 #   default_run.sh ORVALEN CHECKER SELECTION WM OUTPUT_FOLDER
 #
-# SELECTION is the x_selection helper. WM is "none" or "openbox". The grabs of the drawing
-# window go to OUTPUT_FOLDER. Exits 77 (skipped) only when no X server can be started.
+# SELECTION is the x_selection helper. WM is a window manager scripts/x11-session.sh can start
+# ("none" for none; an empty WM takes $ORVALEN_WM). The grabs of the drawing window go to
+# OUTPUT_FOLDER. Exits 77 (skipped) only when no X server can be started.
 # Geometries are read into the positional parameters by word splitting.
 # shellcheck disable=SC2046
 set -u
@@ -35,10 +38,11 @@ set -u
 orvalen=$1
 checker=$2
 selection=$3
-wm=$4
+wm=${4:-${ORVALEN_WM:-none}}
 out=$5
+here=$(cd "$(dirname "$0")/../.." && pwd)
 
-# Generous: a loaded machine may take seconds to start the server or paint a window.
+# Generous: a loaded machine may take seconds to start a program or paint a window.
 timeout_s=30
 
 failures=0
@@ -51,75 +55,24 @@ give_up() {
     exit 1
 }
 
-command -v Xvfb >/dev/null 2>&1 ||
-    { echo "SKIP: no X server: Xvfb is not installed (scripts/install-deps.sh installs it)"; exit 77; }
-for tool in xdotool xwininfo xprop timeout; do
+for tool in xdotool xwininfo xprop; do
     command -v "$tool" >/dev/null 2>&1 || give_up "$tool is missing (scripts/install-deps.sh installs it)"
 done
-case $wm in
-none) ;;
-openbox) command -v openbox >/dev/null 2>&1 || give_up "openbox is missing (scripts/install-deps.sh installs it)" ;;
-*) give_up "unknown window manager '$wm'" ;;
-esac
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/orvalen-e2e.XXXXXX")
-xvfb_pid=""
-wm_pid=""
+# shellcheck source=../../scripts/x11-session.sh
+. "$here/scripts/x11-session.sh"
+x11_session_init || give_up "no folder for the session"
+x11_start_server
+case $? in
+0) ;;
+77) echo "SKIP: no X server"; exit 77 ;;
+*) give_up "the X server did not start" ;;
+esac
+x11_start_wm "$wm" || give_up "window manager $wm"
+work=$x11_work
 app_pid=""
 owner_pid=""
-cleanup() {
-    for pid in $owner_pid $app_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# wait_until SECONDS COMMAND...: polls the command every tenth of a second until it succeeds.
-wait_until() {
-    limit=$(($1 * 10))
-    shift
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -ge "$limit" ] && return 1
-        sleep 0.1
-    done
-}
-
-# The server picks a free display number itself and writes it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null || return 0; return 1; }; }
-wait_until "$timeout_s" display_ready
-if [ ! -s "$work/display" ]; then
-    cat "$work/xvfb.log"
-    echo "SKIP: no X server: Xvfb did not start"
-    exit 77
-fi
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-echo "X server on $DISPLAY, no window manager unless openbox: $wm"
-
-# The program and the checker draw and grab on that server, at one pixel per pixel, with Qt's
-# own style and palette whatever the desktop around this test uses.
-QT_QPA_PLATFORM=xcb
-XDG_RUNTIME_DIR=$work/runtime
-XDG_CONFIG_HOME=$work/config
-export QT_QPA_PLATFORM XDG_RUNTIME_DIR XDG_CONFIG_HOME
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
-    QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$XDG_CONFIG_HOME"
-
-if [ "$wm" = openbox ]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    wait_until "$timeout_s" wm_running || { cat "$work/openbox.log"; give_up "openbox did not start"; }
-fi
+echo "X server on $DISPLAY, window manager: $wm"
 
 # client_geometry WINDOW: the client area's left, top, width and height on the screen.
 client_geometry() {
@@ -142,38 +95,40 @@ frame_geometry() {
 }
 visible_windows() { xdotool search --onlyvisible --class '^orvalen$' 2>/dev/null; }
 window_title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
-focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# focus_is WINDOW, as a condition of wait_until: says where the focus is.
+focus_is() {
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    echo "the focus is in ${focus:-no window}, not in $1"
+    [ "$focus" = "$1" ]
+}
 
-# A click as a person makes it, the button held for a moment. Without a window manager Qt
-# asks for the focus itself when the button goes down, and the focus must arrive before the
-# button comes up, as it does for a person's click.
+# click_at WINDOW X Y [BUTTON]: a click as a person makes it. The window manager, or Qt
+# without one, moves the focus into the window when the button goes down; as with a person's
+# click, the button comes up only once the focus is there.
 click_at() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" mousedown 1
-    sleep 0.2
-    xdotool mouseup 1
+    xdotool mousemove --sync --window "$1" "$2" "$3" mousedown "${4:-1}"
+    wait_until "$timeout_s" focus_is "$1" || fail "a click into window $1 does not focus it"
+    xdotool mouseup "${4:-1}"
 }
-middle_click_at() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" mousedown 2
-    sleep 0.2
-    xdotool mouseup 2
-}
+middle_click_at() { click_at "$1" "$2" "$3" 2; }
 
 # own_selection clipboard|primary TEXT: a helper serves TEXT as that selection from now on.
 own_selection() {
-    [ -n "$owner_pid" ] && kill "$owner_pid" 2>/dev/null && wait "$owner_pid" 2>/dev/null
+    x11_stop "$owner_pid"
     : >"$work/owner.out"
     "$selection" own "$1" "$2" >"$work/owner.out" 2>&1 &
     owner_pid=$!
-    owned() { grep -q owned "$work/owner.out"; }
+    x11_track "$owner_pid"
+    owned() { cat "$work/owner.out"; grep -q owned "$work/owner.out"; }
     wait_until "$timeout_s" owned || give_up "could not own the $1 selection: $(cat "$work/owner.out")"
 }
 
 # start_program FOLDER: the program from a copy in FOLDER, with its checks at start-up.
 start_program() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    x11_stop "$app_pid"
     mkdir -p "$1"
     cp "$orvalen" "$1/orvalen"
-    if [ "$wm" = openbox ]; then
+    if [ "$wm" != none ]; then
         # No platform chosen, in a session that says it is Wayland: the program still comes up
         # on X11 (XWayland on such a desktop), where the placement and the empty title hold.
         (cd "$1" && exec env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland \
@@ -182,19 +137,29 @@ start_program() {
         (cd "$1" && exec ./orvalen) >"$work/orvalen.log" 2>&1 &
     fi
     app_pid=$!
-    main=$(timeout "$timeout_s" xdotool search --sync --onlyvisible --name '^Orvalen v0\.5 - by ' | head -n 1)
-    [ -n "$main" ] || { cat "$work/orvalen.log"; give_up "the main window did not appear"; }
+    x11_track "$app_pid"
+    main=""
+    wait_until "$timeout_s" main_shown || { cat "$work/orvalen.log"; give_up "the main window did not appear"; }
     # Start-up: the main window gets the focus, and with it its place at 10,10.
     wait_until "$timeout_s" focus_is "$main" || fail "the main window does not get the focus at start-up"
-    wait_until "$timeout_s" main_in_place ||
-        fail "main window frame at $(frame_geometry "$main"), not at 10,10"
+    wait_until "$timeout_s" main_in_place || fail "main window frame not at 10,10"
     form2=""
 }
-main_in_place() { set -- $(frame_geometry "$main"); [ "$1 $2" = "10 10" ]; }
+main_shown() {
+    main=$(xdotool search --onlyvisible --name '^Orvalen v0\.5 - by ' 2>/dev/null | head -n 1)
+    echo "shown windows of the program: $(visible_windows | tr '\n' ' ')"
+    [ -n "$main" ]
+}
+main_in_place() {
+    set -- $(frame_geometry "$main")
+    echo "main window frame (left top width height) $*"
+    [ "$1 $2" = "10 10" ]
+}
 
 # The drawing window has no title; the error box, which may show at the same time, is titled
 # "orvalen".
 form2_shown() {
+    echo "shown windows of the program: $(visible_windows | tr '\n' ' ')(main window $main)"
     for window in $(visible_windows | grep -v -x "$main"); do
         [ "$(window_title "$window")" = orvalen ] && continue
         form2=$window
@@ -209,26 +174,41 @@ wait_for_form2() {
 }
 
 # below_main: where the drawing window's frame belongs, directly below the main window's,
-# left edges aligned; outer size 935 x 605 after a run that got as far as sizing it.
+# left edges aligned.
 below_main() { set -- $(frame_geometry "$main"); echo "$1 $(($2 + $4))"; }
-form2_at() { [ "$(frame_geometry "$form2")" = "$1" ]; }
+# outer_size_after_run [WIDTH HEIGHT RIGHT BOTTOM]: the drawing window's outer size after a
+# run sized it, WIDTH x HEIGHT, unless the frame leaves its client area too small for the
+# drawing, which ends at RIGHT and BOTTOM: then the window grows by what is missing. The
+# default run's: 935 x 605, display 2 ending at 10 + 915 and 50 + 515.
+outer_size_after_run() {
+    set -- "${1:-935}" "${2:-605}" "${3:-925}" "${4:-565}" $(frame_extents "$form2")
+    width=$(($3 + $5 + $6))
+    height=$(($4 + $7 + $8))
+    echo "$((width > $1 ? width : $1)) $((height > $2 ? height : $2))"
+}
 # expect_below_and_active WHAT [SIZE]: the drawing window's frame below the main window's
 # (and SIZE, "935 605", when given) and the focus in the drawing window.
 expect_below_and_active() {
     expected="$(below_main)${2:+ $2}"
-    placed() { set -- $(frame_geometry "$form2"); [ "$1 $2${3:+ $3 $4}" = "$expected" ] || [ "$1 $2" = "$expected" ]; }
-    wait_until "$timeout_s" placed ||
-        fail "$1: drawing window frame (left top width height) $(frame_geometry "$form2"), expected $expected"
-    wait_until "$timeout_s" focus_is "$form2" ||
-        fail "$1: the focus is in $(xdotool getwindowfocus), not in the drawing window $form2"
+    placed() {
+        set -- $(frame_geometry "$form2")
+        echo "drawing window frame (left top width height) $*, main window frame $(frame_geometry "$main")"
+        [ "$1 $2${3:+ $3 $4}" = "$expected" ] || [ "$1 $2" = "$expected" ]
+    }
+    wait_until "$timeout_s" placed || fail "$1: drawing window frame not at $expected"
+    wait_until "$timeout_s" focus_is "$form2" || fail "$1: the focus is not in the drawing window"
 }
 
-# drag_away WINDOW DX DY: by its title bar under openbox; without a window manager there is
+# drag_away WINDOW DX DY: by its title bar under a window manager; without a window manager there is
 # none, and the window is moved as a program would move it. Sets dragged_to to the frame's
 # new left and top.
 drag_away() {
     set -- $(frame_geometry "$1") "$1" "$2" "$3"
     before="$1 $2"
+    # The drag is over when the frame stands where the pointer took it: a window manager on a
+    # loaded machine follows the pointer's motions late, and the next click must not land
+    # on a window still moving.
+    after="$(($1 + $6)) $(($2 + $7))"
     window=$5
     if [ "$wm" = none ]; then
         xdotool windowmove "$window" $(($1 + $6)) $(($2 + $7))
@@ -244,8 +224,12 @@ drag_away() {
         done
         xdotool mouseup 1
     fi
-    moved() { set -- $(frame_geometry "$window"); [ "$1 $2" != "$before" ]; }
-    wait_until "$timeout_s" moved || fail "window $window could not be moved away from $before"
+    moved() {
+        set -- $(frame_geometry "$window")
+        echo "frame (left top width height) $*"
+        [ "$1 $2" = "$after" ]
+    }
+    wait_until "$timeout_s" moved || fail "window $window could not be moved from $before to $after"
     set -- $(frame_geometry "$window")
     dragged_to="$1 $2"
     echo "window $window moved to $(frame_geometry "$window")"
@@ -255,7 +239,11 @@ drag_away() {
 # button) closes it.
 close_error_box() {
     box=""
-    box_shown() { box=$(visible_windows | grep -v -x -e "$main" -e "$form2" | head -n 1); [ -n "$box" ]; }
+    box_shown() {
+        box=$(visible_windows | grep -v -x -e "$main" -e "$form2" | head -n 1)
+        echo "shown windows of the program: $(visible_windows | tr '\n' ' ')"
+        [ -n "$box" ]
+    }
     if ! wait_until "$timeout_s" box_shown; then
         fail "$1: no error box"
         return
@@ -264,15 +252,17 @@ close_error_box() {
     [ "$box_title" = orvalen ] || fail "$1: error box title '$box_title'"
     wait_until "$timeout_s" focus_is "$box" || fail "$1: the error box does not have the focus"
     xdotool key Return
-    box_gone() { ! visible_windows | grep -q -x "$box"; }
+    box_gone() {
+        echo "shown windows of the program: $(visible_windows | tr '\n' ' ')(the box $box)"
+        ! visible_windows | grep -q -x "$box"
+    }
     wait_until "$timeout_s" box_gone || fail "$1: the error box does not close with Return"
 }
 
 # expect_empty_report WHAT: inside the report (client 280,16, 305 x 137, less its frame and
 # its scroll bar) no text.
 expect_empty_report() {
-    set -- $(client_geometry "$main")
-    "$checker" --empty-text $(($1 + 283)) $(($2 + 19)) 280 131 >"$work/check.log" 2>&1 ||
+    "$checker" --window "$main" --empty-text 283 19 280 131 >"$work/check.log" 2>&1 ||
         { cat "$work/check.log"; fail "$1: the report is not empty"; }
 }
 
@@ -280,10 +270,13 @@ expect_empty_report() {
 # the main window).
 report_text() {
     own_selection clipboard "(nothing copied)"
-    click_at "$main" 400 80
-    wait_until "$timeout_s" focus_is "$main" || fail "a click into the report does not focus the main window"
+    click_at "$main" 400 80 >&2
     xdotool key --delay 40 ctrl+a ctrl+c
-    copied() { [ "$("$selection" print clipboard)" != "(nothing copied)" ]; }
+    copied() {
+        copy=$("$selection" print clipboard)
+        echo "the clipboard holds: $copy"
+        [ "$copy" != "(nothing copied)" ]
+    }
     wait_until "$timeout_s" copied
     "$selection" print clipboard
 }
@@ -294,12 +287,15 @@ report_text() {
 check_pixels() {
     grab="$out/e2e-$wm-$1.png"
     pixels_ok() {
-        "$checker" ${2:-} $(client_geometry "$form2") "$grab" >"$work/check.log" 2>&1
+        set -- "${2:-}" $(client_geometry "$form2")
+        "$checker" --window "$form2" $1 0 0 "$4" "$5" "$grab" >"$work/check.log" 2>&1
+        status=$?
+        cat "$work/check.log"
+        return $status
     }
     if wait_until "$timeout_s" pixels_ok "$@"; then
         cat "$work/check.log"
     else
-        cat "$work/check.log"
         fail "$1: the drawing window's pixels (grab saved as $grab)"
     fi
 }
@@ -341,7 +337,7 @@ if [ "$wm" = none ]; then
     xdotool key --delay 40 Tab space
 else
     # A click in the middle of the button (client 16,136, 75 x 25).
-    xdotool mousemove --window "$main" 53 148 click 1
+    click_at "$main" 53 148
 fi
 wait_for_form2
 wait_until "$timeout_s" focus_is "$form2" || fail "the drawing window does not receive the focus"
@@ -361,7 +357,10 @@ case $wm_name in
 esac
 
 has_icon "$form2" || fail "the drawing window has no 16 x 16 icon in _NET_WM_ICON"
-expect_below_and_active "the good run" "935 605"
+# A tool window of the main window, not of Qt's hidden group leader.
+owner=$(xprop -id "$form2" WM_TRANSIENT_FOR | sed -n 's/^.*window id # //p')
+[ "$((owner))" = "$main" ] || fail "the drawing window is transient for '$owner', not the main window $main"
+expect_below_and_active "the good run" "$(outer_size_after_run)"
 echo "main window frame $(frame_geometry "$main"); drawing window frame $(frame_geometry "$form2")" \
     "(decorations left right top bottom: $(frame_extents "$form2"))"
 check_pixels drawing-window
@@ -371,7 +370,6 @@ drag_away "$form2" 290 140
 own_selection clipboard x
 # Into display 1's entry (client 82,40, 33 x 21), its text selected and replaced by "x".
 click_at "$main" 98 50
-wait_until "$timeout_s" focus_is "$main" || fail "row 1: a click into the entry does not focus the main window"
 xdotool key --delay 40 Home shift+End shift+Insert
 # The main window is dragged too while it has the focus: it keeps that place, as nothing
 # makes it active again.
@@ -379,7 +377,7 @@ drag_away "$main" 290 50
 main_place=$dragged_to
 click_at "$main" 53 148
 close_error_box "row 1"
-expect_below_and_active "row 1" "935 605"
+expect_below_and_active "row 1" "$(outer_size_after_run)"
 set -- $(frame_geometry "$main")
 [ "$1 $2" = "$main_place" ] || fail "row 1: the main window moved from $main_place to $1 $2"
 expect_empty_report "row 1"
@@ -413,7 +411,7 @@ start_program "$work/app3"
 click_at "$main" 53 148
 wait_for_form2
 close_error_box "row 4"
-expect_below_and_active "row 4" "935 605"
+expect_below_and_active "row 4" "$(outer_size_after_run)"
 check_pixels picture-failure --no-picture
 report=$(report_text)
 lines=$(printf '%s\n' "$report" | wc -l)
@@ -427,6 +425,26 @@ case $last in
 "Quatro em tile teriam diagonal de: 2100"?"92 mm (84"?"04\")") ;;
 *) fail "row 4: the report's last line: $last" ;;
 esac
+
+# --- 5. Runs that size the window again -----------------------------------------------------
+# A fresh program: display 1's "16:9" and display 2's "4:3" each start a run (the groups at
+# client 120,32 and 120,62, 105 x 31, in two columns), then "50" and "21" replace the entries
+# and "Calcular" runs 50 at 16:9 against 21 at 4:3. Display 1 is then 1089 x 613 mm
+# (orvalen-compare 50 21@4:3), the taller and wider rectangle: the window is 10 + 1089 + 10
+# by 50 + 613 + 40, its drawing ending at 10 + 1089 and 50 + 613.
+start_program "$work/app5"
+click_at "$main" 185 47
+wait_for_form2
+expect_below_and_active "row 5, display 1 at 16:9"
+click_at "$main" 146 77
+expect_below_and_active "row 5, display 2 at 4:3"
+click_at "$main" 98 50
+xdotool key --delay 40 Home shift+End
+xdotool type --delay 40 50
+xdotool key --delay 40 Tab
+xdotool type --delay 40 21
+click_at "$main" 53 148
+expect_below_and_active "row 5, 50 against 21" "$(outer_size_after_run 1109 703 1099 663)"
 
 if ! kill -0 "$app_pid" 2>/dev/null; then
     cat "$work/orvalen.log"

@@ -7,14 +7,19 @@
 // by pixel, with the drawing the run must leave there. With --no-picture it checks the same
 // drawing with the picture hidden, as a run whose picture fails to load leaves it.
 //
-//   drawing_window_check [--no-picture] <left> <top> <width> <height> [<grab.png>]
+//   drawing_window_check [--window <id>] [--no-picture] <left> <top> <width> <height> [<grab.png>]
 //
-// With --empty-text instead it checks that the screen area given (the inside of the report)
-// holds no text: every pixel has the colour of an empty text box.
+// With --empty-text instead it checks that the area given (the inside of the report) holds
+// no text: every pixel has the colour of an empty text box.
 //
-// left and top place the client area on the screen; all coordinates below are client pixels.
+// left and top place the client area on the screen, or inside the X window <id> when that is
+// given: a window's own pixels, which a compositing window manager keeps apart from the
+// shadows it casts over other windows and which an XWayland server keeps where a grab of
+// its root window finds nothing. All coordinates below are client pixels.
 // Prints one line per failed check and exits with 1 when any failed, 2 when it cannot grab;
 // the grab is saved to grab.png when that is given.
+
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QImage>
@@ -25,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -353,6 +359,32 @@ void CheckBackground(TChecker& check, int width, int height, int caption2Width) 
                            kCaption2Top, inRight, inBottom);
 }
 
+// The window's own pixels, as the X server keeps them for it: under a compositing manager
+// without the shadows it casts over other windows, under XWayland where a grab of the root
+// window is empty. Null when the server gives none (32-bit pixels only, as every server the
+// tests start has).
+QImage GrabOwnPixels(WId window, int left, int top, int width, int height) {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return {};
+    xcb_connection_t* connection = x11->connection();
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(
+            connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                          static_cast<xcb_drawable_t>(window), static_cast<int16_t>(left),
+                          static_cast<int16_t>(top), static_cast<uint16_t>(width),
+                          static_cast<uint16_t>(height), ~0U),
+            nullptr),
+        &std::free);
+    if (!reply || reply->depth < 24) return {};
+    const int stride = width * 4;
+    if (xcb_get_image_data_length(reply.get()) < stride * height) return {};
+    // 24 or 32 bits of depth in 32-bit pixels, blue in the lowest byte: RGB32 on the
+    // little-endian machines the tests run on.
+    return QImage(xcb_get_image_data(reply.get()), width, height, stride, QImage::Format_RGB32)
+        .copy();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -362,10 +394,16 @@ int main(int argc, char** argv) {
     const bool emptyText = args.contains(QStringLiteral("--empty-text"));
     args.removeAll(QStringLiteral("--no-picture"));
     args.removeAll(QStringLiteral("--empty-text"));
+    WId window = 0;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--window"));
+        at >= 0 && at + 1 < args.size()) {
+        window = args[at + 1].toULongLong(nullptr, 0);
+        args.remove(at, 2);
+    }
     if (args.size() < 5) {
         std::fprintf(stderr,
-                     "usage: drawing_window_check [--no-picture | --empty-text] LEFT TOP WIDTH "
-                     "HEIGHT [GRAB.png]\n");
+                     "usage: drawing_window_check [--window ID] [--no-picture | --empty-text] LEFT "
+                     "TOP WIDTH HEIGHT [GRAB.png]\n");
         return 2;
     }
     const int left = args[1].toInt(), top = args[2].toInt();
@@ -375,10 +413,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no screen to grab\n");
         return 2;
     }
-    // The whole screen's root window: what is really shown there, decorations and all.
-    const QImage grab = screen->grabWindow(0, left, top, width, height)
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
+    // The window's own pixels, or the whole screen's root window: what is really shown
+    // there, decorations and all.
+    const QImage grab = window != 0 ? GrabOwnPixels(window, left, top, width, height)
+                                    : screen->grabWindow(0, left, top, width, height)
+                                          .toImage()
+                                          .convertToFormat(QImage::Format_RGB32);
     if (grab.width() != width || grab.height() != height) {
         std::fprintf(stderr, "grabbed %dx%d instead of %dx%d\n", grab.width(), grab.height(), width,
                      height);

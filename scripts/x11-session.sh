@@ -1,0 +1,196 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+# An X session of its own for the scripts that run the real program: an Xvfb server on a
+# display number it picks itself, an environment cleared of the desktop's Qt settings, and
+# optionally a window manager that has taken over the screen before the caller goes on.
+# Sourced by POSIX sh scripts:
+#
+#   . "$here/scripts/x11-session.sh"
+#   x11_session_init                  # the session's folder $x11_work; the exit trap
+#   x11_start_server [XVFB_ARGS...]   # Xvfb, DISPLAY exported, the environment scrubbed
+#   x11_start_wm [WM]                 # WM, or $ORVALEN_WM, or none
+#
+# WM is one of: none, openbox, xfwm4 (compositor off), xfwm4_compositor, kwin_x11, mutter
+# (X11), metacity. A manager has taken over when the root window's
+# _NET_SUPPORTING_WM_CHECK names a window that carries the same property pointing to itself,
+# as every EWMH manager sets it once it manages the screen.
+#
+# x11_track PID adds a process to those the exit trap ends (the last started first);
+# x11_stop PID ends one of them now. x11_run_for_wm prints the command that starts a manager.
+#
+# wait_until SECONDS COMMAND... runs COMMAND until it succeeds, at most SECONDS seconds of
+# wall-clock time. COMMAND's output is what it saw: when the time is up, the output of its
+# last try is printed on standard error with the command, and wait_until returns 1.
+#
+# The functions return 77 when no X server can be started here (Xvfb missing or failing),
+# 1 for any other failure, with a message on standard error.
+
+x11_work=""
+x11_pids=""
+x11_wm=none
+
+x11_cleanup() {
+    # Each one, whatever became of the others.
+    for x11_pid in $x11_pids; do
+        kill "$x11_pid" 2>/dev/null && wait "$x11_pid" 2>/dev/null
+    done
+    x11_pids=""
+    [ -n "$x11_work" ] && rm -rf "$x11_work"
+    return 0
+}
+
+x11_session_init() {
+    x11_work=$(mktemp -d "${TMPDIR:-/tmp}/orvalen-x11.XXXXXX") || return 1
+    trap x11_cleanup EXIT
+    trap 'exit 1' INT TERM
+}
+
+x11_track() { x11_pids="$1 $x11_pids"; }
+
+x11_stop() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
+    x11_remaining=""
+    for x11_pid in $x11_pids; do
+        [ "$x11_pid" = "$1" ] || x11_remaining="$x11_remaining $x11_pid"
+    done
+    x11_pids=$x11_remaining
+    return 0
+}
+
+wait_until() {
+    x11_deadline=$(($(date +%s) + $1))
+    shift
+    until "$@" >"$x11_work/seen" 2>&1; do
+        if [ "$(date +%s)" -ge "$x11_deadline" ]; then
+            echo "waited in vain for: $*; last seen: $(cat "$x11_work/seen")" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# The desktop around the session must not change what the program draws: one pixel per
+# pixel, Qt's own style and palette, no Wayland, no session bus of the caller's. Settings,
+# runtime files and caches (fontconfig's, mesa's shaders, KDE's) start empty, as for a new
+# user on a fresh machine: every session is a first start.
+x11_scrub_environment() {
+    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+        QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME \
+        WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XAUTHORITY
+    QT_QPA_PLATFORM=xcb
+    XDG_RUNTIME_DIR=$x11_work/runtime
+    XDG_CONFIG_HOME=$x11_work/config
+    XDG_CACHE_HOME=$x11_work/cache
+    export QT_QPA_PLATFORM XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+}
+
+x11_server_up() {
+    [ -s "$x11_work/display" ] && return 0
+    kill -0 "$x11_server_pid" 2>/dev/null || { echo "Xvfb ended"; return 0; }
+    echo "no display number from Xvfb yet"
+    return 1
+}
+
+x11_start_server() {
+    if ! command -v Xvfb >/dev/null 2>&1; then
+        echo "no X server: Xvfb is not installed (scripts/install-deps.sh installs it)" >&2
+        return 77
+    fi
+    # The server picks a free display number itself and writes it once it accepts
+    # connections.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$x11_work/display" \
+        >"$x11_work/xvfb.log" 2>&1 &
+    x11_server_pid=$!
+    x11_track "$x11_server_pid"
+    # Generous: a loaded machine may take seconds to start the server.
+    wait_until 30 x11_server_up || true
+    if [ ! -s "$x11_work/display" ]; then
+        cat "$x11_work/xvfb.log" >&2
+        echo "no X server: Xvfb did not start" >&2
+        return 77
+    fi
+    DISPLAY=:$(cat "$x11_work/display")
+    export DISPLAY
+    x11_scrub_environment
+}
+
+# x11_run_for_wm WM: the command line that starts WM on $DISPLAY, or nothing for none.
+x11_run_for_wm() {
+    case $1 in
+    none) ;;
+    openbox) echo "openbox --sm-disable" ;;
+    xfwm4) echo "xfwm4 --compositor=off --sm-client-disable" ;;
+    xfwm4_compositor) echo "xfwm4 --compositor=on --sm-client-disable" ;;
+    kwin_x11) echo "kwin_x11" ;;
+    # mutter picks the X11 backend only when told; it replaces nothing on a fresh server.
+    mutter) echo "mutter --x11 --sm-disable" ;;
+    metacity) echo "metacity --sm-disable" ;;
+    *) return 1 ;;
+    esac
+}
+
+# The managers of the desktops with a session bus keep their settings behind one (xfconf,
+# KDE's and GNOME's services); a private bus spares them the wait for a missing one.
+x11_bus_up() {
+    [ -s "$x11_work/bus" ] && return 0
+    echo "no bus address yet"
+    return 1
+}
+x11_start_bus() {
+    command -v dbus-daemon >/dev/null 2>&1 || return 0
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$x11_work/bus" \
+        >"$x11_work/bus.log" 2>&1 &
+    x11_track $!
+    wait_until 30 x11_bus_up || { cat "$x11_work/bus.log" >&2; return 1; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$x11_work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The manager's own check window, when it has taken over the screen.
+x11_wm_check_window() {
+    xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/^.*window id # //p'
+}
+x11_wm_manages() {
+    if ! kill -0 "$x11_wm_pid" 2>/dev/null; then
+        echo "$x11_wm ended: $(tail -n 5 "$x11_work/wm.log")"
+        return 0
+    fi
+    check=$(x11_wm_check_window)
+    [ -n "$check" ] || { echo "the root window has no _NET_SUPPORTING_WM_CHECK"; return 1; }
+    own=$(xprop -id "$check" -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/^.*window id # //p')
+    [ "$own" = "$check" ] || { echo "check window $check points to '$own'"; return 1; }
+    echo "$x11_wm manages the screen: $(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null)"
+}
+
+x11_start_wm() {
+    x11_wm=${1:-${ORVALEN_WM:-none}}
+    if ! x11_command=$(x11_run_for_wm "$x11_wm"); then
+        echo "unknown window manager '$x11_wm'" >&2
+        return 1
+    fi
+    [ -n "$x11_command" ] || return 0
+    # shellcheck disable=SC2086
+    set -- $x11_command
+    if ! command -v "$1" >/dev/null 2>&1; then
+        echo "$1 is missing (scripts/install-deps.sh --test installs it)" >&2
+        return 1
+    fi
+    case $x11_wm in
+    openbox) ;;
+    *) x11_start_bus || return 1 ;;
+    esac
+    "$@" >"$x11_work/wm.log" 2>&1 &
+    x11_wm_pid=$!
+    x11_track "$x11_wm_pid"
+    # A first start on a fresh machine builds caches (fonts, shaders) before it manages.
+    if ! wait_until 60 x11_wm_manages || ! kill -0 "$x11_wm_pid" 2>/dev/null; then
+        cat "$x11_work/wm.log" >&2
+        echo "$x11_wm did not take over the screen" >&2
+        return 1
+    fi
+    return 0
+}
