@@ -17,7 +17,10 @@ constexpr char AsciiLower(char c) {
 
 // "GERAL" and "geral" are equal; "Geral\xC3\x89" and "geral\xC3\xA9" are not.
 constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    // std::equal, not std::ranges::equal, which emscripten's C++ library lacks.
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
 }
 
 }  // namespace engine
