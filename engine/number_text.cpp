@@ -33,6 +33,20 @@ void StripTrailingZeros(Decimal& d) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
+// Adds one unit in the last place of the digits, carrying: "129" gives "130"; "99" gives
+// "100" and the point moves one place on. The zeros the carry leaves are for the caller to
+// strip.
+void AddOneInTheLastPlace(std::string& digits, int& pointPosition) {
+    auto i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i > 0) {
+        ++digits[i - 1];
+    } else {
+        digits.insert(digits.begin(), '1');
+        ++pointPosition;
+    }
+}
+
 // The decimal digits of an exact binary value, cut after kDecimalDigits + 1 significant ones:
 // value = 0.digits... x 10^pointPosition, and sticky says whether non-zero digits follow.
 struct LeadingDigits {
@@ -238,20 +252,7 @@ Decimal ToDecimal(TExtended value) {
         leading.digits.pop_back();
         const bool odd = (leading.digits.back() - '0') % 2 != 0;
         const bool up = dropped > '5' || (dropped == '5' && (leading.sticky || odd));
-        if (up) {
-            int i = kDecimalDigits - 1;
-            while (i >= 0 && leading.digits[static_cast<std::size_t>(i)] == '9') {
-                leading.digits[static_cast<std::size_t>(i)] = '0';
-                --i;
-            }
-            if (i >= 0) {
-                ++leading.digits[static_cast<std::size_t>(i)];
-            } else {
-                leading.digits.insert(leading.digits.begin(), '1');
-                leading.digits.pop_back();
-                ++d.pointPosition;
-            }
-        }
+        if (up) AddOneInTheLastPlace(leading.digits, d.pointPosition);
     }
     d.digits = std::move(leading.digits);
     StripTrailingZeros(d);
@@ -268,19 +269,7 @@ void RoundTo(Decimal& d, int keep) {
     }
     const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
     d.digits.resize(static_cast<std::size_t>(keep));
-    if (up) {
-        int i = keep - 1;
-        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
-            d.digits[static_cast<std::size_t>(i)] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++d.digits[static_cast<std::size_t>(i)];
-        } else {
-            d.digits.insert(d.digits.begin(), '1');
-            ++d.pointPosition;
-        }
-    }
+    if (up) AddOneInTheLastPlace(d.digits, d.pointPosition);
     StripTrailingZeros(d);
 }
 
