@@ -23,7 +23,7 @@ char SeparatorFromDecimalPoint(const char* decimalPoint) {
 
 char ReadDecimalSeparator() {
     const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (user == static_cast<locale_t>(0)) return kDefaultDecimalSeparator;
+    if (user == static_cast<locale_t>(0)) return engine::kDefaultDecimalSeparator;
     const char separator = SeparatorFromDecimalPoint(nl_langinfo_l(RADIXCHAR, user));
     freelocale(user);
     return separator;

@@ -7,9 +7,6 @@
 
 namespace compare {
 
-// The separator used when the locale's cannot be used.
-inline constexpr char kDefaultDecimalSeparator = engine::kDefaultDecimalSeparator;
-
 // Whether c can serve as the command line's decimal separator
 // (engine::SeparatorReader::CommandLine): one printable ASCII character that is neither a
 // digit, a blank, a sign, an exponent letter nor a character of the DISPLAY syntax ("@", ":",

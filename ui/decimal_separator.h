@@ -9,9 +9,6 @@
 
 namespace ui {
 
-// The separator the conversions and number texts use when the regional one cannot be read.
-inline constexpr char kDefaultDecimalSeparator = engine::kDefaultDecimalSeparator;
-
 // The first character of a locale's decimal separator when the windows can use it (any one
 // printable ASCII character, engine::SeparatorReader::Window), the point otherwise:
 //   "," -> ',', "." -> '.', "" -> '.', "\u066B" -> '.'.
