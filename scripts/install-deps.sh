@@ -23,7 +23,7 @@ libxcb1-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev"
 test_packages="libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev valgrind
 xvfb xdotool openbox xfwm4 kwin-x11 kwin-style-breeze mutter dbus x11-utils libxml2-dev lintian
 desktop-file-utils appstream reuse librsvg2-bin g++-aarch64-linux-gnu qemu-user emscripten
-nodejs googletest libboost-dev"
+nodejs googletest libboost-dev xwayland wmctrl"
 
 case ${1:---test} in
 --run) packages=$run_packages ;;

@@ -8,7 +8,7 @@
 #   scripts/wm-matrix.sh [-n RUNS] [--load] [BUILD_FOLDER] [WM...]
 #
 # RUNS (default 5) runs of each window manager, taken in turn (none openbox xfwm4
-# xfwm4_compositor kwin_x11 mutter metacity unless WMs are given; those not installed are
+# xfwm4_compositor kwin_x11 mutter metacity mutter_wayland unless WMs are given; those not installed are
 # left out). --load keeps one busy loop per core running meanwhile. Every run is a first
 # start: the session's settings and caches start empty. Prints, per window manager, the runs
 # that passed and, per check that failed, how often it failed (numbers in the messages
@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
 done
 build=${1:-"$here/build"}
 [ $# -gt 0 ] && shift
-wms=${*:-none openbox xfwm4 xfwm4_compositor kwin_x11 mutter metacity}
+wms=${*:-none openbox xfwm4 xfwm4_compositor kwin_x11 mutter metacity mutter_wayland}
 
 cmake --build "$build" -j "$(nproc)" --target orvalen drawing_window_check x_selection >/dev/null
 

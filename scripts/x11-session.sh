@@ -10,11 +10,15 @@
 #   x11_session_init                  # the session's folder $x11_work; the exit trap
 #   x11_start_server [XVFB_ARGS...]   # Xvfb, DISPLAY exported, the environment scrubbed
 #   x11_start_wm [WM]                 # WM, or $ORVALEN_WM, or none
+# or, for a session under any manager, Wayland compositors included:
+#   x11_start_desktop WM [XVFB_ARGS...]
 #
 # WM is one of: none, openbox, xfwm4 (compositor off), xfwm4_compositor, kwin_x11, mutter
-# (X11), metacity. A manager has taken over when the root window's
-# _NET_SUPPORTING_WM_CHECK names a window that carries the same property pointing to itself,
-# as every EWMH manager sets it once it manages the screen.
+# (X11), metacity, or mutter_wayland: GNOME's compositor as a headless Wayland display server
+# whose XWayland server the X clients use, as they do on a GNOME desktop today. A manager
+# has taken over when the root window's _NET_SUPPORTING_WM_CHECK names a window that carries
+# the same property pointing to itself, as every EWMH manager sets it once it manages the
+# screen.
 #
 # x11_track PID adds a process to those the exit trap ends (the last started first);
 # x11_stop PID ends one of them now. x11_run_for_wm prints the command that starts a manager.
@@ -96,6 +100,7 @@ x11_server_up() {
 }
 
 x11_start_server() {
+    x11_server_kind=Xvfb
     if ! command -v Xvfb >/dev/null 2>&1; then
         echo "no X server: Xvfb is not installed (scripts/install-deps.sh installs it)" >&2
         return 77
@@ -118,6 +123,79 @@ x11_start_server() {
     x11_scrub_environment
 }
 
+# The Wayland compositors whose XWayland server the session uses in place of Xvfb.
+x11_is_wayland() {
+    case $1 in
+    mutter_wayland) return 0 ;;
+    *) return 1 ;;
+    esac
+}
+
+# x11_start_desktop WM [XVFB_ARGS...]: an X server and WM on it; for a Wayland compositor,
+# the compositor and the XWayland server it starts (XVFB_ARGS are then left unused).
+x11_start_desktop() {
+    x11_desktop=$1
+    shift
+    if ! x11_is_wayland "$x11_desktop"; then
+        x11_start_server "$@" || return $?
+        x11_start_wm "$x11_desktop"
+        return $?
+    fi
+    x11_start_wayland "$x11_desktop"
+}
+
+x11_wayland_up() {
+    [ -s "$x11_work/display" ] && return 0
+    kill -0 "$x11_wm_pid" 2>/dev/null || { echo "$x11_wm ended: $(tail -n 5 "$x11_work/wm.log")"; return 0; }
+    echo "no X display from $x11_wm yet"
+    return 1
+}
+
+x11_start_wayland() {
+    x11_wm=$1
+    if ! command -v mutter >/dev/null 2>&1 || ! command -v Xwayland >/dev/null 2>&1; then
+        echo "mutter or Xwayland is missing (scripts/install-deps.sh --test installs them)" >&2
+        return 77
+    fi
+    # Every X server keeps its socket in /tmp/.X11-unix, a folder anyone may write to with the
+    # sticky bit (mode 1777). Xvfb is content with less; XWayland, as mutter starts it, is not.
+    if [ ! -d /tmp/.X11-unix ]; then
+        mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
+    elif [ ! -w /tmp/.X11-unix ] || [ -z "$(find /tmp/.X11-unix -maxdepth 0 -perm -1777)" ]; then
+        chmod 1777 /tmp/.X11-unix 2>/dev/null || {
+            echo "/tmp/.X11-unix is not writable by everyone (mode 1777): XWayland cannot start" >&2
+            return 77
+        }
+    fi
+    x11_scrub_environment
+    unset DISPLAY
+    x11_start_bus || return 1
+    # mutter runs the command after "--" once its XWayland server accepts clients, with
+    # DISPLAY and XAUTHORITY set for it; the command hands them over and stays, as the session
+    # ends with it. RUNNING_UNDER_GDM lets mutter pick a display number above :49, so that it
+    # never waits for one an Xvfb of another test holds.
+    RUNNING_UNDER_GDM=1 mutter --wayland --headless --virtual-monitor 1280x1024 --sm-disable \
+        --wayland-display="orvalen-wayland-$$" -- \
+        sh -c 'printf "%s\n%s\n" "$XAUTHORITY" "$DISPLAY" >"$0.new" && mv "$0.new" "$0" && exec sleep 100000' \
+        "$x11_work/display" >"$x11_work/wm.log" 2>&1 &
+    x11_wm_pid=$!
+    x11_track "$x11_wm_pid"
+    if ! wait_until 60 x11_wayland_up || ! kill -0 "$x11_wm_pid" 2>/dev/null; then
+        cat "$x11_work/wm.log" >&2
+        echo "$x11_wm did not start its XWayland server" >&2
+        return 1
+    fi
+    XAUTHORITY=$(sed -n 1p "$x11_work/display")
+    DISPLAY=$(sed -n 2p "$x11_work/display")
+    WAYLAND_DISPLAY=orvalen-wayland-$$
+    export XAUTHORITY DISPLAY WAYLAND_DISPLAY
+    if ! wait_until 60 x11_wm_manages || ! kill -0 "$x11_wm_pid" 2>/dev/null; then
+        cat "$x11_work/wm.log" >&2
+        echo "$x11_wm did not take over the screen" >&2
+        return 1
+    fi
+}
+
 # x11_run_for_wm WM: the command line that starts WM on $DISPLAY, or nothing for none.
 x11_run_for_wm() {
     case $1 in
@@ -129,6 +207,7 @@ x11_run_for_wm() {
     # mutter picks the X11 backend only when told; it replaces nothing on a fresh server.
     mutter) echo "mutter --x11 --sm-disable" ;;
     metacity) echo "metacity --sm-disable" ;;
+    mutter_wayland) echo "mutter --wayland --headless" ;;
     *) return 1 ;;
     esac
 }
@@ -168,6 +247,10 @@ x11_wm_manages() {
 
 x11_start_wm() {
     x11_wm=${1:-${ORVALEN_WM:-none}}
+    if x11_is_wayland "$x11_wm"; then
+        echo "$x11_wm is a Wayland compositor: x11_start_desktop starts it with its own X server" >&2
+        return 1
+    fi
     if ! x11_command=$(x11_run_for_wm "$x11_wm"); then
         echo "unknown window manager '$x11_wm'" >&2
         return 1

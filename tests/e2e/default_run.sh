@@ -55,20 +55,19 @@ give_up() {
     exit 1
 }
 
-for tool in xdotool xwininfo xprop; do
+for tool in xdotool xwininfo xprop wmctrl; do
     command -v "$tool" >/dev/null 2>&1 || give_up "$tool is missing (scripts/install-deps.sh installs it)"
 done
 
 # shellcheck source=../../scripts/x11-session.sh
 . "$here/scripts/x11-session.sh"
 x11_session_init || give_up "no folder for the session"
-x11_start_server
+x11_start_desktop "$wm"
 case $? in
 0) ;;
 77) echo "SKIP: no X server"; exit 77 ;;
-*) give_up "the X server did not start" ;;
+*) give_up "the X server or the window manager $wm did not start" ;;
 esac
-x11_start_wm "$wm" || give_up "window manager $wm"
 work=$x11_work
 app_pid=""
 owner_pid=""
@@ -128,7 +127,11 @@ start_program() {
     x11_stop "$app_pid"
     mkdir -p "$1"
     cp "$orvalen" "$1/orvalen"
-    if [ "$wm" != none ]; then
+    if x11_is_wayland "$wm"; then
+        # A Wayland desktop, its compositor's display there: the program chooses X11 itself.
+        (cd "$1" && exec env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland ./orvalen) \
+            >"$work/orvalen.log" 2>&1 &
+    elif [ "$wm" != none ]; then
         # No platform chosen, in a session that says it is Wayland: the program still comes up
         # on X11 (XWayland on such a desktop), where the placement and the empty title hold.
         (cd "$1" && exec env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland \
@@ -199,8 +202,8 @@ expect_below_and_active() {
     wait_until "$timeout_s" focus_is "$form2" || fail "$1: the focus is not in the drawing window"
 }
 
-# drag_away WINDOW DX DY: by its title bar under a window manager; without a window manager there is
-# none, and the window is moved as a program would move it. Sets dragged_to to the frame's
+# drag_away WINDOW DX DY: by its title bar under an X window manager; without a window manager
+# there is none, and the window is moved as a program would move it. Sets dragged_to to the frame's
 # new left and top.
 drag_away() {
     set -- $(frame_geometry "$1") "$1" "$2" "$3"
@@ -210,7 +213,14 @@ drag_away() {
     # on a window still moving.
     after="$(($1 + $6)) $(($2 + $7))"
     window=$5
-    if [ "$wm" = none ]; then
+    if [ "$wm" = none ] || x11_is_wayland "$wm"; then
+        # Under a Wayland compositor the frames are the compositor's, and the pointer that
+        # XTEST moves stays inside XWayland: the window is moved by a request as a
+        # window-moving tool would ask it. The request places what the window's gravity says:
+        # the client area under static gravity (as Qt sets it), else the frame's corner.
+        if xprop -id "$window" WM_NORMAL_HINTS | grep -q 'window gravity: Static'; then
+            set -- $(client_geometry "$window") "$window" "$6" "$7"
+        fi
         xdotool windowmove "$window" $(($1 + $6)) $(($2 + $7))
     else
         dx=$6
@@ -366,7 +376,18 @@ echo "main window frame $(frame_geometry "$main"); drawing window frame $(frame_
 check_pixels drawing-window
 
 # --- 1. Dragged away, then a bad display 1 entry -------------------------------------------
+# The drawing window cannot be maximised: a request to maximise it, as a double click on its
+# title bar sends, leaves its size and its state. A manager answers requests in turn, so once
+# the drag that follows has moved the window, the request has been answered.
+set -- $(frame_geometry "$form2")
+size_before="$3 $4"
+wmctrl -i -r "$form2" -b add,maximized_vert,maximized_horz
 drag_away "$form2" 290 140
+set -- $(frame_geometry "$form2")
+[ "$3 $4" = "$size_before" ] || fail "a request to maximise the drawing window made it $3 x $4"
+case $(xprop -id "$form2" _NET_WM_STATE) in
+*MAXIMIZED*) fail "the drawing window is maximised: $(xprop -id "$form2" _NET_WM_STATE)" ;;
+esac
 own_selection clipboard x
 # Into display 1's entry (client 82,40, 33 x 21), its text selected and replaced by "x".
 click_at "$main" 98 50
