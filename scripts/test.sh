@@ -62,10 +62,7 @@ CC=clang CXX=clang++ "$here/scripts/build.sh" "$here/build-sanitize-clang" \
     cd "$here/build-sanitize-clang"
     # Static initialisers must not read another file's statics. No strict_string_checks: Qt's
     # xcb platform (libxkbcommon) legitimately hands strndup buffers without a final NUL.
-    # A request no memory can satisfy (the backing store of a drawing window held at
-    # QWIDGETSIZE_MAX for a display of 2^31 mm) fails as plain malloc fails, with a null
-    # that Qt checks, instead of stopping the program: the tests check that it survives that.
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:check_initialization_order=1:strict_init_order=1:allocator_may_return_null=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:check_initialization_order=1:strict_init_order=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
     ctest --output-on-failure --no-tests=error -j "$jobs"

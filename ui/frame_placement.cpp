@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -138,6 +139,17 @@ QSize ClientSizeForFrame(QSize outer, QMargins frame, QSize content) {
     return {std::max(width, 1), std::max(height, 1)};
 }
 
+QSize DesktopSize(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->virtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QSize LargestClientSize(QSize desktop, QMargins frame) {
+    return {std::max(desktop.width() - frame.left() - frame.right(), 1),
+            std::max(desktop.height() - frame.top() - frame.bottom(), 1)};
+}
+
 TFramePlacement::TFramePlacement(QWidget& window, QSize clientSize)
     : QObject(&window), m_window(window), m_clientSize(clientSize) {
     m_window.installEventFilter(this);
@@ -158,7 +170,13 @@ QMargins TFramePlacement::FrameMargins() const {
 }
 
 QSize TFramePlacement::ClientSize(QMargins margins) const {
-    return m_hasOuterSize ? ClientSizeForFrame(m_outerSize, margins, m_content) : m_clientSize;
+    if (!m_hasOuterSize) return m_clientSize;
+    // No window is larger than the desktop, as no window can be on Windows, which keeps a
+    // window within its maximum tracking size: a display larger than the screens is drawn
+    // at its scale and shows its top-left part, and its window never asks the window system
+    // for a backing store of gigabytes (a 32767-pixel square one holds 4 GiB).
+    return ClientSizeForFrame(m_outerSize, margins, m_content)
+        .boundedTo(LargestClientSize(DesktopSize(m_window), margins));
 }
 
 void TFramePlacement::PlaceFrame(QPoint topLeft) {

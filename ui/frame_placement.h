@@ -23,6 +23,11 @@ namespace ui {
 //   ClientSizeForFrame({935, 605}, {1, 20, 1, 1}, {925, 565}) is 933 x 584 (openbox)
 QSize ClientSizeForFrame(QSize outer, QMargins frame, QSize content);
 
+// The size of the desktop the window is on: all its screens together.
+QSize DesktopSize(const QWidget& window);
+// The largest client area whose frame fits on a desktop of that size (never below 1 x 1).
+QSize LargestClientSize(QSize desktop, QMargins frame);
+
 // Places a top-level window by its frame, the outer bounds the program's rules speak of,
 // under whatever frame the window manager gives it and whenever that frame arrives.
 //

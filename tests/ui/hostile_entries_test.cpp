@@ -208,6 +208,11 @@ void HostileEntriesTest::PastedEntries() {
         QCOMPARE(QSize(model.ShapeDisplay1.Width, model.ShapeDisplay1.Height), shape1);
     }
     QCOMPARE(model.Image1.Visible, message.isEmpty());
+    // However large the displays, the drawing window fits on the desktop (the test screen's
+    // 1280 x 1024), and at its scale shows their top-left part.
+    const QSize frame = windows.form2->frameGeometry().size();
+    QVERIFY2(frame.width() <= 1280 && frame.height() <= 1024,
+             qPrintable(QStringLiteral("frame %1 x %2").arg(frame.width()).arg(frame.height())));
 
     // The windows answer as usual: good entries give the design's report.
     PasteInto(entry, display == 1 ? QStringLiteral("29") : QStringLiteral("42"));
