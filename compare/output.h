@@ -36,9 +36,12 @@ std::string JsonText(const nlohmann::ordered_json& value, bool indented);
 // The CSV form: a header row and one row per display, numbers with a point whatever the
 // decimal separator (a comma would split the field), fields quoted as RFC 4180 says. A batch
 // adds a first column with the input line's number and a last one with the line's error.
-std::string CsvHeader(bool batch);
+// The columns beyond the window's figures come only when their option is given (the curve's
+// also when a display of a single comparison has a radius).
+std::string CsvHeader(bool batch, const TFigureOptions& options, bool curves);
 std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine);
-std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message);
+std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message,
+                        const TFigureOptions& options);
 
 // One output format: the name --format takes and what it writes for each result, every text
 // ending in its own newline. A new format is one more row of OutputFormats() and its writers.
@@ -47,10 +50,11 @@ struct TOutputFormat {
     // The whole output of one comparison.
     std::string (*Comparison)(const TComparison& c, char separator);
     // What a batch writes before its first result (CSV's header row); empty for none.
-    std::string (*BatchStart)();
+    std::string (*BatchStart)(const TFigureOptions& options);
     // One batch line's result, and the error of a line that could not be compared.
     std::string (*BatchResult)(std::uint64_t lineNumber, const TComparison& c, char separator);
-    std::string (*BatchError)(std::uint64_t lineNumber, const std::string& message);
+    std::string (*BatchError)(std::uint64_t lineNumber, const std::string& message,
+                              const TFigureOptions& options);
 };
 
 // The formats, the default (text) first; the usage lists them in this order.
