@@ -97,12 +97,8 @@ void ReadFigureOptions(const CLI::App& app, const TOptions& options, TSettings& 
             ParseDistance(options.Distance, separator, settings.MillimetresPerInch);
         figures.Distance = distance.Millimetres;
         figures.DistanceInInches = distance.InInches;
-        figures.Viewing = true;
     }
-    if (app.count("--angle") > 0) {
-        figures.Angle = ParseAngle(options.Angle, separator);
-        figures.Viewing = true;
-    }
+    if (app.count("--angle") > 0) figures.Angle = ParseAngle(options.Angle, separator);
     if (app.count("--bezel") > 0) figures.Bezels = ParseBezels(options.Bezel, separator);
     if (app.count("--content") > 0) {
         figures.Content =

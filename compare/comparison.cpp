@@ -36,7 +36,7 @@ void AddFigures(TComparedDisplay& d, const TFigureOptions& options) {
         }
         d.Viewing = viewing;
     }
-    if (options.Viewing) {
+    if (options.Recommended()) {
         const auto recommended = [&](double degrees) {
             return radius ? engine::CurvedRecommendedDistance(m, *radius, degrees)
                           : engine::RecommendedDistance(m, degrees);

@@ -16,7 +16,7 @@ namespace compare {
 // The figures asked for beyond the window's: where to sit, bezels, a picture, another ratio.
 // Each is computed for every display that has a height; none is asked by default.
 struct TFigureOptions {
-    bool Viewing = false;              // the recommended distances (--viewing, --distance)
+    bool Viewing = false;              // --viewing
     std::optional<double> Distance;    // --distance, in millimetres
     bool DistanceInInches = false;     // --distance was given in inches
     std::optional<double> Angle;       // --angle, one more recommended angle in degrees
@@ -24,6 +24,8 @@ struct TFigureOptions {
     std::optional<TRatioArgument> Content;        // --content
     std::optional<TRatioArgument> Equivalent;     // --equivalent
 
+    // The recommended distances: --viewing, or implied by --distance or --angle.
+    bool Recommended() const { return Viewing || Distance || Angle; }
     // Whether any figure beyond the window's is asked.
     bool Any() const { return Viewing || Distance || Angle || Bezels || Content || Equivalent; }
 };

@@ -227,7 +227,7 @@ bool AsksRealInches(const TComparison& c) {
     if (c.Figures.Distance && c.Figures.DistanceInInches) return true;
     for (const TComparedDisplay& d : c.Displays) {
         if (d.Argument.Unit != engine::LengthUnit::Inch || !d.Figures.Found) continue;
-        if (c.Figures.Viewing || c.Figures.Bezels || d.Argument.Radius) return true;
+        if (c.Figures.Recommended() || c.Figures.Bezels || d.Argument.Radius) return true;
     }
     return false;
 }
@@ -463,9 +463,9 @@ bool Written(CsvGroup group, const TFigureOptions& o, bool curves) {
             return o.Distance.has_value();
         case CsvGroup::Recommended:
         case CsvGroup::Acuity:
-            return o.Viewing;
+            return o.Recommended();
         case CsvGroup::Angle:
-            return o.Viewing && o.Angle.has_value();
+            return o.Angle.has_value();
         case CsvGroup::Curve:
             return curves || o.Any();
         case CsvGroup::Bezel:
@@ -508,14 +508,14 @@ void AddJsonFigures(nlohmann::ordered_json& j, const TFigureOptions& options,
         }
         return v;
     });
-    put("recommended_distance_mm", options.Viewing, d.Figures.Found, [&] {
+    put("recommended_distance_mm", options.Recommended(), d.Figures.Found, [&] {
         nlohmann::ordered_json r = nlohmann::ordered_json::object();
         for (const TRecommendedDistance& distance : d.RecommendedDistances) {
             r[ShortestNumber(distance.Degrees)] = JsonNumber(distance.Distance);
         }
         return r;
     });
-    put("acuity_distance_mm", options.Viewing && d.Argument.Resolution, d.AcuityDistance,
+    put("acuity_distance_mm", options.Recommended() && d.Argument.Resolution, d.AcuityDistance,
         [&] { return JsonNumber(d.AcuityDistance); });
     put("curve", d.Argument.Radius.has_value(), d.Curve, [&] {
         return nlohmann::ordered_json{{"radius_mm", JsonNumber(d.Curve->Radius)},
