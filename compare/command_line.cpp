@@ -11,9 +11,9 @@
 #include "compare/comparison.h"
 #include "compare/decimal_separator.h"
 #include "compare/display_argument.h"
+#include "compare/figure_options.h"
 #include "compare/output.h"
 #include "compare/svg_drawing.h"
-#include "compare/figure_options.h"
 #include "engine/display_units.h"
 #include "engine/errors.h"
 
@@ -152,8 +152,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
                    "Bezels of every display in millimetres, all round or left, top, right, "
                    "bottom: the outer size and the row of displays")
         ->type_name("MM|L,T,R,B");
-    app.add_option("--content", options.Content,
-                   "A picture of that aspect shown on every display")
+    app.add_option("--content", options.Content, "A picture of that aspect shown on every display")
         ->type_name("RATIO");
     app.add_option("--equivalent", options.Equivalent,
                    "The diagonals of the same height, width and area in that ratio")

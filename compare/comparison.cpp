@@ -53,7 +53,8 @@ void AddFigures(TComparedDisplay& d, const TFigureOptions& options) {
     }
     if (options.Bezels) d.OuterSize = engine::OuterSize(m, *options.Bezels);
     if (options.Content) d.Content = engine::FitContent(m, options.Content->Ratio);
-    if (options.Equivalent) d.Equivalent = engine::EquivalentDiagonals(m, options.Equivalent->Ratio);
+    if (options.Equivalent)
+        d.Equivalent = engine::EquivalentDiagonals(m, options.Equivalent->Ratio);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ struct TComparison {
     std::size_t Largest = 0;      // index of the first display with the largest area
     bool LargestIsAlone = false;  // no other display has the same area (outlined red)
     engine::TExtended MillimetresPerInch = engine::kMillimetresPerInch;
-    TFigureOptions Figures;      // what was asked beyond the window's figures
-    std::optional<TRow> Row;     // with bezels
+    TFigureOptions Figures;   // what was asked beyond the window's figures
+    std::optional<TRow> Row;  // with bezels
 };
 
 // The figures of one display, in the window's order: the diagonal in millimetres, its square,

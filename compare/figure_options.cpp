@@ -49,8 +49,8 @@ TDistance ParseDistance(std::string_view text, char separator,
         if (engine::EqualsIgnoringAsciiCase(unit, u.Suffix)) known = &u;
     }
     if (known == nullptr) Bad(kOption, text, kExpected);
-    const engine::TExtended factor = known->Millimetres > 0 ? known->Millimetres
-                                                            : millimetresPerInch;
+    const engine::TExtended factor =
+        known->Millimetres > 0 ? known->Millimetres : millimetresPerInch;
     const auto millimetres = static_cast<double>(engine::TExtended(*value) * factor);
     if (!(millimetres > 0) || !std::isfinite(millimetres)) {
         Bad(kOption, text, LowerFirst(engine::InvalidViewingDistance().what()));
@@ -75,9 +75,8 @@ engine::TBezels ParseBezels(std::string_view text, char separator) {
     std::vector<double> sides;
     for (std::size_t start = 0;;) {
         const std::size_t stop = text.find(list, start);
-        const std::optional<double> value =
-            DecimalNumber(text.substr(start, stop == std::string_view::npos ? stop : stop - start),
-                          separator);
+        const std::optional<double> value = DecimalNumber(
+            text.substr(start, stop == std::string_view::npos ? stop : stop - start), separator);
         if (!value) Bad("--bezel", text, expected);
         if (!(*value >= 0) || !std::isfinite(*value)) {
             Bad("--bezel", text, LowerFirst(engine::InvalidBezel().what()));

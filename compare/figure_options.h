@@ -16,13 +16,13 @@ namespace compare {
 // The figures asked for beyond the window's: where to sit, bezels, a picture, another ratio.
 // Each is computed for every display that has a height; none is asked by default.
 struct TFigureOptions {
-    bool Viewing = false;              // --viewing
-    std::optional<double> Distance;    // --distance, in millimetres
-    bool DistanceInInches = false;     // --distance was given in inches
-    std::optional<double> Angle;       // --angle, one more recommended angle in degrees
-    std::optional<engine::TBezels> Bezels;        // --bezel
-    std::optional<TRatioArgument> Content;        // --content
-    std::optional<TRatioArgument> Equivalent;     // --equivalent
+    bool Viewing = false;                      // --viewing
+    std::optional<double> Distance;            // --distance, in millimetres
+    bool DistanceInInches = false;             // --distance was given in inches
+    std::optional<double> Angle;               // --angle, one more recommended angle in degrees
+    std::optional<engine::TBezels> Bezels;     // --bezel
+    std::optional<TRatioArgument> Content;     // --content
+    std::optional<TRatioArgument> Equivalent;  // --equivalent
 
     // The recommended distances: --viewing, or implied by --distance or --angle.
     bool Recommended() const { return Viewing || Distance || Angle; }

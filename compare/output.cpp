@@ -129,18 +129,16 @@ void AddFigureLines(std::vector<std::string>& lines, const TComparison& c,
                         ", vertical " + Degrees(a.VerticalFov, separator) + ", diagonal " +
                         Degrees(a.DiagonalFov, separator));
         if (d.Viewing->PixelsPerDegreeCentre) {
-            lines.push_back(
-                Labelled("Pixels por grau", i) +
-                engine::TwoDecimalForm(*d.Viewing->PixelsPerDegreeCentre, separator) +
-                " no centro, " +
-                engine::TwoDecimalForm(*d.Viewing->PixelsPerDegreeAverage, separator) +
-                " em média");
+            lines.push_back(Labelled("Pixels por grau", i) +
+                            engine::TwoDecimalForm(*d.Viewing->PixelsPerDegreeCentre, separator) +
+                            " no centro, " +
+                            engine::TwoDecimalForm(*d.Viewing->PixelsPerDegreeAverage, separator) +
+                            " em média");
         }
     }
     for (const TRecommendedDistance& r : d.RecommendedDistances) {
         lines.push_back("Distância recomendada Display" + std::to_string(i + 1) + " (" +
-                        engine::GeneralForm(r.Degrees, separator) + "°): " +
-                        length(r.Distance));
+                        engine::GeneralForm(r.Degrees, separator) + "°): " + length(r.Distance));
     }
     if (d.AcuityDistance) {
         lines.push_back(Labelled("Distância de acuidade", i) + length(*d.AcuityDistance));
@@ -152,8 +150,8 @@ void AddFigureLines(std::vector<std::string>& lines, const TComparison& c,
     if (d.Content) {
         const engine::TContentFit& f = *d.Content;
         std::string line = "Conteúdo Display" + std::to_string(i + 1) + " (" +
-                           c.Figures.Content->Text + "): " +
-                           Size(f.Width, f.Height, unit, inch, separator);
+                           c.Figures.Content->Text +
+                           "): " + Size(f.Width, f.Height, unit, inch, separator);
         if (f.Bars == engine::BarKind::None) {
             line += ", sem faixas";
         } else {
@@ -194,8 +192,9 @@ void AddFigureFragments(std::string& line, const TComparison& c, const TCompared
     }
     if (d.AcuityDistance) line += ", acuidade " + mm(*d.AcuityDistance);
     if (d.OuterSize) {
-        line += ", externo " + Size(d.OuterSize->Width, d.OuterSize->Height,
-                                    engine::LengthUnit::Millimetre, c.MillimetresPerInch, separator);
+        line +=
+            ", externo " + Size(d.OuterSize->Width, d.OuterSize->Height,
+                                engine::LengthUnit::Millimetre, c.MillimetresPerInch, separator);
     }
     if (d.Content) {
         line += ", conteúdo " + c.Figures.Content->Text + " " +
@@ -241,7 +240,19 @@ std::optional<engine::TExtended> WhenFound(const TComparedDisplay& d, engine::TE
 // and the count of columns all come from here.
 // Columns beyond the window's figures come only when their option is given, so that a run
 // without them keeps its columns.
-enum class CsvGroup { Always, Viewing, Recommended, Acuity, Angle, Curve, Bezel, Content, Equivalent, Row, RowFov };
+enum class CsvGroup {
+    Always,
+    Viewing,
+    Recommended,
+    Acuity,
+    Angle,
+    Curve,
+    Bezel,
+    Content,
+    Equivalent,
+    Row,
+    RowFov
+};
 struct TCsvColumn {
     const char* Name;
     std::string (*Value)(const TComparison& c, const TComparedDisplay& d, std::size_t index);
@@ -334,14 +345,20 @@ constexpr TCsvColumn kCsvColumns[] = {
          return d.Viewing ? CsvNumber(d.Viewing->PixelsPerDegreeAverage) : std::string();
      },
      CsvGroup::Viewing},
-    {"recommended_distance_30_mm", [](const TComparison&, const TComparedDisplay& d,
-                                      std::size_t) { return CsvNumber(Recommended(d, 30)); },
+    {"recommended_distance_30_mm",
+     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
+         return CsvNumber(Recommended(d, 30));
+     },
      CsvGroup::Recommended},
-    {"recommended_distance_36_mm", [](const TComparison&, const TComparedDisplay& d,
-                                      std::size_t) { return CsvNumber(Recommended(d, 36)); },
+    {"recommended_distance_36_mm",
+     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
+         return CsvNumber(Recommended(d, 36));
+     },
      CsvGroup::Recommended},
-    {"recommended_distance_40_mm", [](const TComparison&, const TComparedDisplay& d,
-                                      std::size_t) { return CsvNumber(Recommended(d, 40)); },
+    {"recommended_distance_40_mm",
+     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
+         return CsvNumber(Recommended(d, 40));
+     },
      CsvGroup::Recommended},
     {"angle_deg",
      [](const TComparison& c, const TComparedDisplay&, std::size_t) {
@@ -353,8 +370,10 @@ constexpr TCsvColumn kCsvColumns[] = {
          return CsvNumber(Recommended(d, *c.Figures.Angle));
      },
      CsvGroup::Angle},
-    {"acuity_distance_mm", [](const TComparison&, const TComparedDisplay& d,
-                              std::size_t) { return CsvNumber(d.AcuityDistance); },
+    {"acuity_distance_mm",
+     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
+         return CsvNumber(d.AcuityDistance);
+     },
      CsvGroup::Acuity},
     {"curve_radius_mm",
      [](const TComparison&, const TComparedDisplay& d, std::size_t) {
@@ -408,8 +427,7 @@ constexpr TCsvColumn kCsvColumns[] = {
      CsvGroup::Content},
     {"content_screen_share_percent",
      [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Content,
-                      [](const engine::TContentFit& f) { return f.ScreenSharePercent; });
+         return CsvOf(d.Content, [](const engine::TContentFit& f) { return f.ScreenSharePercent; });
      },
      CsvGroup::Content},
     {"equivalent_ratio",
@@ -613,8 +631,9 @@ std::string TextBatchLine(const TComparison& c, char separator) {
         AddFigureFragments(line, c, d, separator);
     }
     if (c.Row) {
-        line += "; fileira " + Size(c.Row->Size.Width, c.Row->Size.Height,
-                                    engine::LengthUnit::Millimetre, c.MillimetresPerInch, separator);
+        line +=
+            "; fileira " + Size(c.Row->Size.Width, c.Row->Size.Height,
+                                engine::LengthUnit::Millimetre, c.MillimetresPerInch, separator);
         if (c.Row->HorizontalFov) line += ", " + Degrees(*c.Row->HorizontalFov, separator);
     }
     if (c.MillimetresPerInch != engine::kMillimetresPerInch) {

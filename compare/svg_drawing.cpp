@@ -37,9 +37,7 @@ const char* OutlineColour(const TComparison& c, std::size_t index) {
 }
 
 // The frame around a display's screen: its bezels, none without --bezel.
-engine::TBezels Frame(const TComparison& c) {
-    return c.Figures.Bezels.value_or(engine::TBezels{});
-}
+engine::TBezels Frame(const TComparison& c) { return c.Figures.Bezels.value_or(engine::TBezels{}); }
 
 std::string Rectangle(double x, double y, double width, double height, const char* attributes) {
     return "<rect x=\"" + ShortestNumber(x) + "\" y=\"" + ShortestNumber(y) + "\" width=\"" +
@@ -82,21 +80,23 @@ std::string SvgDrawing(const TComparison& c) {
         const std::string label = engine::AreaCaption(static_cast<int>(i + 1), m.Area, '.');
         svg += "<g id=\"display" + std::to_string(i + 1) + "\">\n";
         if (d.OuterSize) {
-            svg += Rectangle(left, outerTop, outerWidth, outerHeight,
-                             ("class=\"bezel\" fill=\"none\" stroke=\"#404040\" " + stroke).c_str());
+            svg +=
+                Rectangle(left, outerTop, outerWidth, outerHeight,
+                          ("class=\"bezel\" fill=\"none\" stroke=\"#404040\" " + stroke).c_str());
         }
-        svg += "<rect x=\"" + ShortestNumber(x) + "\" y=\"" + ShortestNumber(top) +
-               "\" width=\"" + ShortestNumber(m.Width) + "\" height=\"" + ShortestNumber(m.Height) +
+        svg += "<rect x=\"" + ShortestNumber(x) + "\" y=\"" + ShortestNumber(top) + "\" width=\"" +
+               ShortestNumber(m.Width) + "\" height=\"" + ShortestNumber(m.Height) +
                "\" fill=\"none\" stroke=\"" + OutlineColour(c, i) + "\" " + stroke + "/>\n";
         if (d.Content) {
             // The picture centred on the screen, between its bars.
             const auto width = static_cast<double>(d.Content->Width);
             const auto height = static_cast<double>(d.Content->Height);
-            svg += Rectangle(x + (m.Width - width) / 2, top + (m.Height - height) / 2, width, height,
-                             ("class=\"content\" fill=\"none\" stroke=\"#808080\" "
-                              "stroke-dasharray=\"" +
-                              ShortestNumber(4 * strokeWidth) + "\" " + stroke)
-                                 .c_str());
+            svg +=
+                Rectangle(x + (m.Width - width) / 2, top + (m.Height - height) / 2, width, height,
+                          ("class=\"content\" fill=\"none\" stroke=\"#808080\" "
+                           "stroke-dasharray=\"" +
+                           ShortestNumber(4 * strokeWidth) + "\" " + stroke)
+                              .c_str());
         }
         svg += "<text x=\"" + ShortestNumber(x + kLabelOffset) + "\" y=\"" +
                ShortestNumber(top + labelSize * 1.5) +

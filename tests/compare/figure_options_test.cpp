@@ -36,8 +36,8 @@ TEST(FigureOptions, DistancesAreMillimetresInTheirUnitAndTheRunsInch) {
         EXPECT_EQ(d.Millimetres, row.millimetres);
         EXPECT_EQ(d.InInches, row.inInches);
     }
-    for (const char* bad : {"", "80", "m", "80 ", "80ft", "80 m m", "0m", "-1m", "0in",
-                            "1e400m", "nanm", "infm", "2,5m"}) {
+    for (const char* bad : {"", "80", "m", "80 ", "80ft", "80 m m", "0m", "-1m", "0in", "1e400m",
+                            "nanm", "infm", "2,5m"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(compare::ParseDistance(bad, '.', 25), compare::InputError);
     }
@@ -77,8 +77,8 @@ TEST(FigureOptions, BezelsAreOneWidthOrFourSides) {
         EXPECT_EQ(b.Right, row.bezels.Right);
         EXPECT_EQ(b.Bottom, row.bezels.Bottom);
     }
-    for (const char* bad : {"", "-1", "1,2", "1,2,3", "1,2,3,4,5", "1,,2,3", "1,2,-3,4",
-                            "inf", "nan", "5mm", "1;2,3;4"}) {
+    for (const char* bad : {"", "-1", "1,2", "1,2,3", "1,2,3,4,5", "1,,2,3", "1,2,-3,4", "inf",
+                            "nan", "5mm", "1;2,3;4"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(compare::ParseBezels(bad, '.'), compare::InputError);
     }

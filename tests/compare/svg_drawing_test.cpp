@@ -173,8 +173,8 @@ TEST(SvgDrawing, BezelsOutlineEachScreenAndTheContentSitsCentredOnIt) {
 
 TEST(SvgDrawing, WithoutBezelsOrContentOnlyTheScreensAreDrawn) {
     std::string viewBox;
-    const auto rects = ReadDrawing(
-        compare::SvgDrawing(compare::Compare({"29@4:3", "42"}, {'.', 25})), viewBox);
+    const auto rects =
+        ReadDrawing(compare::SvgDrawing(compare::Compare({"29@4:3", "42"}, {'.', 25})), viewBox);
     ASSERT_EQ(rects.size(), 2u);
     for (const Rect& r : rects) EXPECT_FALSE(r.Bezel || r.Content);
 }

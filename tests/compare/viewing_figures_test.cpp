@@ -86,8 +86,8 @@ compare::TSettings SettingsOf(const TCase& c) {
     compare::TFigureOptions& o = settings.Figures;
     o.Viewing = c.Viewing;
     if (c.Distance) {
-        o.Distance = compare::ParseDistance(Typed(c.Distance, c.Separator), c.Separator, c.Inch)
-                         .Millimetres;
+        o.Distance =
+            compare::ParseDistance(Typed(c.Distance, c.Separator), c.Separator, c.Inch).Millimetres;
     }
     if (c.Angle) o.Angle = compare::ParseAngle(Typed(c.Angle, c.Separator), c.Separator);
     if (c.Bezel) o.Bezels = compare::ParseBezels(c.Bezel, c.Separator);
@@ -182,8 +182,8 @@ TEST(ViewingFigures, TextAndJsonHoldTheExactFormulasFromTheTypedInputs) {
     const engine::TExtended international = engine::kInternationalMillimetresPerInch;
     const std::vector<TCase> cases = {
         // 65" at 98" in international inches: ~32 degrees, ~116 pixels per degree.
-        {"65in 3840x2160 at 98in", "65@3840x2160", '.', international, 65 * inch254, inch254,
-         "\"", "98in", 98 * inch254, false, nullptr, nullptr, nullptr, nullptr},
+        {"65in 3840x2160 at 98in", "65@3840x2160", '.', international, 65 * inch254, inch254, "\"",
+         "98in", 98 * inch254, false, nullptr, nullptr, nullptr, nullptr},
         // 49" 32:9 1000R at 75 cm: arc 1198, chord 1128, depth 174; 89 degrees across.
         {"49in 32:9 1000R at 75cm", "49@32:9/1000R", ',', international, 49 * inch254, inch254,
          "\"", "75cm", TReference(750), true, "50", nullptr, nullptr, nullptr},
@@ -303,9 +303,8 @@ TEST(ViewingFigures, TextAndJsonHoldTheExactFormulasFromTheTypedInputs) {
         }
         if (e.SameHeight) {
             expected.push_back("Diagonal equivalente Display1 (" + std::string(c.Equivalent) +
-                               "): mesma altura " +
-                               length(*e.SameHeight) + ", mesma largura " + length(*e.SameWidth) +
-                               ", mesma área " + length(*e.SameArea));
+                               "): mesma altura " + length(*e.SameHeight) + ", mesma largura " +
+                               length(*e.SameWidth) + ", mesma área " + length(*e.SameArea));
         }
         for (const std::string& line : expected) EXPECT_TRUE(HasLine(lines, line)) << line;
         // Nothing else follows the display's own comparison lines but these, the row and the
