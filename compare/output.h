@@ -17,12 +17,16 @@ namespace compare {
 
 // The text form. First the window's report for all displays, separator lines between them
 // (for two 4:3 or 16:9 displays in inches, byte for byte the window's eleven lines), then a
-// blank line and how each display compares with the largest; with the international inch a
-// last line names it.
+// blank line and how each display compares with the largest, followed by the display's
+// figures of TFigureOptions (and its curve), in millimetres and in its own unit, angles in
+// degrees to two decimals; then the row of displays with bezels. With the international inch a
+// last line names it; with the program's 25 mm inch under a viewing, curve or bezel figure
+// that depends on it, the last line says that real panels need --inch 25.4.
 std::vector<std::string> TextLines(const TComparison& c, char decimalSeparator);
 
-// The one-line text form of a batch result: each display's diagonal, width, height and area,
-// and the inch when it is not the program's.
+// The one-line text form of a batch result: each display's diagonal, width, height and area
+// and the main asked figures in millimetres, the row, and the inch when it is not the
+// program's.
 std::string TextBatchLine(const TComparison& c, char decimalSeparator);
 std::string TextBatchErrorLine(std::uint64_t lineNumber, const std::string& message);
 

@@ -508,7 +508,7 @@ TEST(CommandLine, ReadmeExamplesShowTheRealOutput) {
         EXPECT_EQ(run.Out, readme.substr(commandEnd + 1, closing - commandEnd - 1));
         ++examples;
     }
-    EXPECT_EQ(examples, 3);
+    EXPECT_EQ(examples, 4);
 }
 
 }  // namespace

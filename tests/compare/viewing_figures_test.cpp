@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/math/constants/constants.hpp>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
