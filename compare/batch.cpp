@@ -52,7 +52,7 @@ std::vector<std::string> SplitFields(std::string_view line) {
 
 bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings,
               const TOutputFormat& format) {
-    out << format.BatchStart();
+    out << format.BatchStart(settings.Figures);
     bool allGood = true;
     std::string line;
     std::uint64_t lineNumber = 0;
@@ -66,7 +66,7 @@ bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings,
         if (read == LineRead::End) break;
         ++lineNumber;
         if (read == LineRead::TooLong) {
-            out << format.BatchError(lineNumber, TooLongMessage());
+            out << format.BatchError(lineNumber, TooLongMessage(), settings.Figures);
             allGood = false;
             continue;
         }
@@ -74,7 +74,7 @@ bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings,
             const TComparison c = Compare(SplitFields(line), settings);
             out << format.BatchResult(lineNumber, c, settings.DecimalSeparator);
         } catch (const engine::Error& e) {
-            out << format.BatchError(lineNumber, e.what());
+            out << format.BatchError(lineNumber, e.what(), settings.Figures);
             allGood = false;
         }
     }

@@ -11,6 +11,7 @@
 #include "compare/comparison.h"
 #include "compare/decimal_separator.h"
 #include "compare/display_argument.h"
+#include "compare/figure_options.h"
 #include "compare/output.h"
 #include "compare/svg_drawing.h"
 #include "engine/display_units.h"
@@ -37,11 +38,15 @@ constexpr const char* kDescription =
     "largest.";
 
 constexpr const char* kFooter =
-    "DISPLAY  DIAGONAL[UNIT][@RATIO]\n"
+    "DISPLAY  DIAGONAL[UNIT][@RATIO][/RADIUSR]\n"
     "  DIAGONAL  a number with the decimal separator (27, 27,5 or 27.5 by locale)\n"
     "  UNIT      in (default), cm, mm\n"
     "  RATIO     W:H (16:9, 21:9, 2.35:1), a decimal (1.85) or a resolution WxH (2560x1440,\n"
     "            which also gives the pixel density); default 16:9\n"
+    "  RADIUS    a curved panel's radius in millimetres, e.g. 34@3440x1440/1800R\n"
+    "\n"
+    "LENGTH is a number and its unit: mm, cm, m or in (the run's inch), e.g. 2.5m, 80cm.\n"
+    "Physical figures of real panels need --inch 25.4.\n"
     "\n"
     "Exit status: 0 on success, 2 for bad input or usage, 1 when a batch had a bad line or a\n"
     "file could not be written.";
@@ -53,6 +58,12 @@ struct TOptions {
     bool Batch = false;
     std::string Separator;
     std::string Inch = "25";
+    bool Viewing = false;
+    std::string Distance;
+    std::string Angle;
+    std::string Bezel;
+    std::string Content;
+    std::string Equivalent;
 };
 
 // "Output format: text (default), json or csv".
@@ -74,6 +85,29 @@ int UsageError(std::ostream& err, const std::string& message) {
 int Failure(std::ostream& err, const std::string& message, int status) {
     err << kProgram << ": " << engine::WithFinalPeriod(message) << '\n';
     return status;
+}
+
+// The options of the figures beyond the window's, read with the run's separator and inch.
+void ReadFigureOptions(const CLI::App& app, const TOptions& options, TSettings& settings) {
+    const char separator = settings.DecimalSeparator;
+    TFigureOptions& figures = settings.Figures;
+    figures.Viewing = options.Viewing;
+    if (app.count("--distance") > 0) {
+        const TDistance distance =
+            ParseDistance(options.Distance, separator, settings.MillimetresPerInch);
+        figures.Distance = distance.Millimetres;
+        figures.DistanceInInches = distance.InInches;
+    }
+    if (app.count("--angle") > 0) figures.Angle = ParseAngle(options.Angle, separator);
+    if (app.count("--bezel") > 0) figures.Bezels = ParseBezels(options.Bezel, separator);
+    if (app.count("--content") > 0) {
+        figures.Content =
+            ParseRatioArgument("--content " + options.Content, options.Content, separator);
+    }
+    if (app.count("--equivalent") > 0) {
+        figures.Equivalent =
+            ParseRatioArgument("--equivalent " + options.Equivalent, options.Equivalent, separator);
+    }
 }
 
 }  // namespace
@@ -105,6 +139,24 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
                    "Millimetres per inch: 25 (the program's, default) or 25.4")
         ->check(CLI::IsMember({"25", "25.4"}))
         ->type_name("MM");
+    app.add_flag("--viewing", options.Viewing,
+                 "Recommended viewing distances (30, 36 and 40 degrees across; the acuity "
+                 "distance with a resolution)");
+    app.add_option("--distance", options.Distance,
+                   "Angles of view (and pixels per degree) at that distance; implies --viewing")
+        ->type_name("LENGTH");
+    app.add_option("--angle", options.Angle,
+                   "One more recommended angle across, in degrees; implies --viewing")
+        ->type_name("DEG");
+    app.add_option("--bezel", options.Bezel,
+                   "Bezels of every display in millimetres, all round or left, top, right, "
+                   "bottom: the outer size and the row of displays")
+        ->type_name("MM|L,T,R,B");
+    app.add_option("--content", options.Content, "A picture of that aspect shown on every display")
+        ->type_name("RATIO");
+    app.add_option("--equivalent", options.Equivalent,
+                   "The diagonals of the same height, width and area in that ratio")
+        ->type_name("RATIO");
     app.set_version_flag("--version", std::string(kProgram) + " " + ORVALEN_VERSION);
 
     try {
@@ -135,6 +187,11 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         return UsageError(err, "--svg: the file name is empty");
     }
     const TOutputFormat& format = *OutputFormatNamed(options.Format);
+    try {
+        ReadFigureOptions(app, options, settings);
+    } catch (const engine::Error& e) {
+        return Failure(err, e.what(), kExitBadInput);
+    }
 
     if (options.Batch) {
         if (!options.Displays.empty()) {

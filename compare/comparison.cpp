@@ -8,6 +8,56 @@
 #include "engine/errors.h"
 
 namespace compare {
+namespace {
+
+void AddFigures(TComparedDisplay& d, const TFigureOptions& options) {
+    const engine::TMedidasDisplay& m = d.Figures;
+    const std::optional<double> radius = d.Argument.Radius;
+    if (radius) {
+        try {
+            d.Curve = engine::CurvedPanel(m, *radius);
+        } catch (const engine::InvalidCurveRadius& e) {
+            throw InputError("Invalid curve radius in '" + Shown(d.Argument.Text) +
+                             "': " + LowerFirst(e.what()));
+        }
+    }
+    const std::optional<TResolution>& resolution = d.Argument.Resolution;
+    if (options.Distance) {
+        const double v = *options.Distance;
+        TViewing viewing;
+        viewing.Angles = engine::FlatViewing(m, v);
+        if (radius) viewing.Angles.HorizontalFov = engine::CurvedHorizontalFov(m, *radius, v);
+        if (resolution) {
+            viewing.PixelsPerDegreeCentre = engine::PixelsPerDegreeAtCentre(m, *resolution, v);
+            // Over the field of view across: the curved one for a curved panel.
+            viewing.PixelsPerDegreeAverage =
+                radius ? engine::TExtended(resolution->Width) / viewing.Angles.HorizontalFov
+                       : engine::PixelsPerDegreeAverage(m, *resolution, v);
+        }
+        d.Viewing = viewing;
+    }
+    if (options.Recommended()) {
+        const auto recommended = [&](double degrees) {
+            return radius ? engine::CurvedRecommendedDistance(m, *radius, degrees)
+                          : engine::RecommendedDistance(m, degrees);
+        };
+        bool angleIsStandard = false;
+        for (const engine::TRecommendedAngle& angle : engine::kRecommendedAngles) {
+            d.RecommendedDistances.push_back({angle.Degrees, recommended(angle.Degrees)});
+            if (options.Angle && *options.Angle == angle.Degrees) angleIsStandard = true;
+        }
+        if (options.Angle && !angleIsStandard) {
+            d.RecommendedDistances.push_back({*options.Angle, recommended(*options.Angle)});
+        }
+        if (resolution) d.AcuityDistance = engine::AcuityDistance(m, *resolution);
+    }
+    if (options.Bezels) d.OuterSize = engine::OuterSize(m, *options.Bezels);
+    if (options.Content) d.Content = engine::FitContent(m, options.Content->Ratio);
+    if (options.Equivalent)
+        d.Equivalent = engine::EquivalentDiagonals(m, options.Equivalent->Ratio);
+}
+
+}  // namespace
 
 TComparedDisplay ComputeDisplay(const TDisplayArgument& argument, const TSettings& settings) {
     TComparedDisplay d;
@@ -29,6 +79,7 @@ TComparedDisplay ComputeDisplay(const TDisplayArgument& argument, const TSetting
         d.PixelsPerMillimetre = pixelDiagonal / engine::TExtended(diagonal);
         d.PixelsPerInch = pixelDiagonal * settings.MillimetresPerInch / engine::TExtended(diagonal);
     }
+    if (d.Figures.Found) AddFigures(d, settings.Figures);
     return d;
 }
 
@@ -40,6 +91,7 @@ TComparison Compare(const std::vector<std::string>& displays, const TSettings& s
     }
     TComparison c;
     c.MillimetresPerInch = settings.MillimetresPerInch;
+    c.Figures = settings.Figures;
     c.Displays.reserve(displays.size());
     for (const std::string& text : displays) {
         c.Displays.push_back(
@@ -62,6 +114,20 @@ TComparison Compare(const std::vector<std::string>& displays, const TSettings& s
             engine::TExtended(d.Figures.Width) - engine::TExtended(largest.Figures.Width);
         d.HeightDifference =
             engine::TExtended(d.Figures.Height) - engine::TExtended(largest.Figures.Height);
+    }
+    if (settings.Figures.Bezels) {
+        std::vector<engine::TMedidasDisplay> found;
+        for (const TComparedDisplay& d : c.Displays) {
+            if (d.Figures.Found) found.push_back(d.Figures);
+        }
+        if (!found.empty()) {
+            TRow row;
+            row.Size = engine::DisplayRow(found, *settings.Figures.Bezels);
+            if (settings.Figures.Distance) {
+                row.HorizontalFov = engine::FieldOfView(row.Size.Width, *settings.Figures.Distance);
+            }
+            c.Row = row;
+        }
     }
     return c;
 }

@@ -9,16 +9,37 @@
 #include <vector>
 
 #include "compare/display_argument.h"
+#include "compare/figure_options.h"
 #include "engine/display_geometry.h"
+#include "engine/viewing_geometry.h"
 
 namespace compare {
 
 inline constexpr std::size_t kMostDisplays = 64;
 
 struct TSettings {
-    char DecimalSeparator = '.';
+    // Built from the separator and the inch alone ({',', 25}), nothing more asked.
+    TSettings(char decimalSeparator = '.',
+              engine::TExtended millimetresPerInch = engine::kMillimetresPerInch)
+        : DecimalSeparator(decimalSeparator), MillimetresPerInch(millimetresPerInch) {}
+    char DecimalSeparator;
     // The program's inch of 25 mm unless the run asks for the international one.
-    engine::TExtended MillimetresPerInch = engine::kMillimetresPerInch;
+    engine::TExtended MillimetresPerInch;
+    TFigureOptions Figures;
+};
+
+// A display seen from --distance: the flat screen's angles, but the curved one across for a
+// curved panel, and the pixels per degree with a resolution.
+struct TViewing {
+    engine::TFlatViewing Angles;
+    std::optional<engine::TExtended> PixelsPerDegreeCentre;
+    std::optional<engine::TExtended> PixelsPerDegreeAverage;
+};
+
+// The distance at which the screen fills a horizontal angle, the curved panel's for one.
+struct TRecommendedDistance {
+    double Degrees = 0;
+    engine::TExtended Distance = 0;
 };
 
 // One display's figures, as the window computes them, and how it compares with the largest.
@@ -34,6 +55,22 @@ struct TComparedDisplay {
     // Only with a resolution and a positive diagonal: the pixel diagonal over the diagonal.
     std::optional<engine::TExtended> PixelsPerInch;
     std::optional<engine::TExtended> PixelsPerMillimetre;
+    // The figures of TFigureOptions, each only when asked and the display has a height (the
+    // curve whenever its radius is given and it has a height).
+    std::optional<TViewing> Viewing;
+    std::vector<TRecommendedDistance> RecommendedDistances;
+    std::optional<engine::TExtended> AcuityDistance;  // with a resolution too
+    std::optional<engine::TCurvedPanel> Curve;
+    std::optional<engine::TSize> OuterSize;
+    std::optional<engine::TContentFit> Content;
+    std::optional<engine::TEquivalentDiagonals> Equivalent;
+};
+
+// The displays that have a height side by side with their bezels, and its horizontal angle
+// at --distance.
+struct TRow {
+    engine::TSize Size;
+    std::optional<engine::TExtended> HorizontalFov;
 };
 
 struct TComparison {
@@ -41,11 +78,14 @@ struct TComparison {
     std::size_t Largest = 0;      // index of the first display with the largest area
     bool LargestIsAlone = false;  // no other display has the same area (outlined red)
     engine::TExtended MillimetresPerInch = engine::kMillimetresPerInch;
+    TFigureOptions Figures;   // what was asked beyond the window's figures
+    std::optional<TRow> Row;  // with bezels
 };
 
 // The figures of one display, in the window's order: the diagonal in millimetres, its square,
-// the height search. Throws the window's errors (engine::Error); beyond 2^31 mm the limit is
-// given in the display's own unit and inch.
+// the height search; then those settings.Figures asks for. Throws the window's errors
+// (engine::Error); beyond 2^31 mm the limit is given in the display's own unit and inch; a
+// radius the panel cannot bend to is an InputError naming the display.
 TComparedDisplay ComputeDisplay(const TDisplayArgument& argument, const TSettings& settings);
 
 // Reads and computes 1 to kMostDisplays displays and compares each with the largest. Throws

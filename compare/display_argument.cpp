@@ -38,16 +38,13 @@ bool IsNonFiniteWord(std::string_view text) {
            engine::EqualsIgnoringAsciiCase(text, "nan");
 }
 
-// One number of a ratio as the double nearest to its decimal value (not the extended value
-// rounded again, which could differ by one unit in the last place). NaN for "nan", an
-// infinity for "inf" and for values beyond the double range, a signed zero below it.
-double RatioNumber(const std::string& argument, std::string_view text, char separator) {
+}  // namespace
+
+std::optional<double> DecimalNumber(std::string_view text, char separator) {
     if (IsNonFiniteWord(text)) return std::nan("");
     // The window's number syntax without the blanks around it, and nothing after the number.
     const engine::TLeadingNumber number = engine::ReadLeadingNumber(text, separator);
-    if (number.Length == 0 || number.Length != text.size()) {
-        BadRatio(argument, "expected W:H, a decimal or a resolution WxH");
-    }
+    if (number.Length == 0 || number.Length != text.size()) return std::nullopt;
     const bool negative = text[0] == '-';
     if (!number.InRange) return negative ? -HUGE_VAL : HUGE_VAL;
     const engine::TExtended extended = number.Value;
@@ -79,6 +76,14 @@ double RatioNumber(const std::string& argument, std::string_view text, char sepa
         value = static_cast<double>(extended);
     }
     return value;
+}
+
+namespace {
+
+double RatioNumber(const std::string& argument, std::string_view text, char separator) {
+    const std::optional<double> value = DecimalNumber(text, separator);
+    if (!value) BadRatio(argument, "expected W:H, a decimal or a resolution WxH");
+    return *value;
 }
 
 // Width and height of a ratio; a side that is negative, zero or not finite is named.
@@ -126,25 +131,51 @@ TResolution ParseResolution(const std::string& argument, std::string_view text, 
     return {width, height};
 }
 
-void ParseRatio(TDisplayArgument& display, std::string_view text, char separator) {
-    if (text.empty()) BadRatio(display.Text, "the ratio is missing after the @");
-    display.RatioText = std::string(text);
+struct TRatio {
+    double Ratio = 0;
+    std::optional<TResolution> Resolution;
+};
+
+TRatio ReadRatio(const std::string& argument, std::string_view text, char separator) {
+    if (text.empty()) BadRatio(argument, "the ratio is missing after the @");
     const std::size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
-        const double width = RatioNumber(display.Text, text.substr(0, colon), separator);
-        const double height = RatioNumber(display.Text, text.substr(colon + 1), separator);
-        display.Ratio = CheckedRatio(display.Text, RatioOfSides(display.Text, width, height));
-        return;
+        const double width = RatioNumber(argument, text.substr(0, colon), separator);
+        const double height = RatioNumber(argument, text.substr(colon + 1), separator);
+        return {CheckedRatio(argument, RatioOfSides(argument, width, height)), std::nullopt};
     }
     const std::size_t cross = text.find_first_of("xX");
     if (cross != std::string_view::npos) {
-        const TResolution resolution = ParseResolution(display.Text, text, cross);
-        display.Ratio = CheckedRatio(display.Text, static_cast<double>(resolution.Width) /
-                                                       static_cast<double>(resolution.Height));
-        display.Resolution = resolution;
-        return;
+        const TResolution resolution = ParseResolution(argument, text, cross);
+        return {CheckedRatio(argument, static_cast<double>(resolution.Width) /
+                                           static_cast<double>(resolution.Height)),
+                resolution};
     }
-    display.Ratio = CheckedRatio(display.Text, RatioNumber(display.Text, text, separator));
+    return {CheckedRatio(argument, RatioNumber(argument, text, separator)), std::nullopt};
+}
+
+void ParseRatio(TDisplayArgument& display, std::string_view text, char separator) {
+    const TRatio ratio = ReadRatio(display.Text, text, separator);
+    display.RatioText = std::string(text);
+    display.Ratio = ratio.Ratio;
+    display.Resolution = ratio.Resolution;
+}
+
+// "1800R": a number in the window's syntax, nothing around it, then R; above zero and finite.
+void ParseRadius(TDisplayArgument& display, std::string_view text, char separator) {
+    const auto bad = [&display](const std::string& why) {
+        throw InputError("Invalid curve radius in '" + Shown(display.Text) + "': " + why);
+    };
+    if (text.empty() || (text.back() != 'R' && text.back() != 'r')) {
+        bad("expected the radius in millimetres followed by R, as in 1800R");
+    }
+    text.remove_suffix(1);
+    const std::optional<double> radius = DecimalNumber(text, separator);
+    if (!radius) bad("expected the radius in millimetres followed by R, as in 1800R");
+    if (!(*radius > 0) || !std::isfinite(*radius)) {
+        bad(LowerFirst(engine::InvalidCurveRadius().what()));
+    }
+    display.Radius = *radius;
 }
 
 // Splits DIAGONAL[UNIT]: the number the window's conversion reads at the start (blanks around
@@ -183,12 +214,27 @@ void ParseDiagonal(TDisplayArgument& display, const std::string& text, char sepa
 TDisplayArgument ParseDisplay(const std::string& text, char decimalSeparator) {
     TDisplayArgument display;
     display.Text = text;
-    const std::size_t at = text.find('@');
-    ParseDiagonal(display, text.substr(0, at), decimalSeparator);
-    if (at != std::string::npos) {
-        ParseRatio(display, std::string_view(text).substr(at + 1), decimalSeparator);
+    // The radius comes last: a ratio never holds a "/".
+    const std::size_t slash = text.find('/');
+    const std::string_view shape = std::string_view(text).substr(0, slash);
+    const std::size_t at = shape.find('@');
+    ParseDiagonal(display, std::string(shape.substr(0, at)), decimalSeparator);
+    if (at != std::string::npos) ParseRatio(display, shape.substr(at + 1), decimalSeparator);
+    if (slash != std::string::npos) {
+        ParseRadius(display, std::string_view(text).substr(slash + 1), decimalSeparator);
     }
     return display;
+}
+
+TRatioArgument ParseRatioArgument(const std::string& argument, std::string_view text,
+                                  char decimalSeparator) {
+    return {ReadRatio(argument, text, decimalSeparator).Ratio, std::string(text)};
+}
+
+std::string LowerFirst(std::string_view message) {
+    std::string lowered(message);
+    if (!lowered.empty() && lowered[0] >= 'A' && lowered[0] <= 'Z') lowered[0] += 'a' - 'A';
+    return lowered;
 }
 
 std::string Shown(std::string_view text) {

@@ -11,6 +11,7 @@
 #include "engine/display_geometry.h"
 #include "engine/display_units.h"
 #include "engine/errors.h"
+#include "engine/viewing_geometry.h"
 
 namespace compare {
 
@@ -25,12 +26,9 @@ public:
 // square of the pixel diagonal exact in extended precision.
 inline constexpr std::uint64_t kLargestResolutionSide = 1000000000;
 
-struct TResolution {
-    std::uint64_t Width = 0;
-    std::uint64_t Height = 0;
-};
+using engine::TResolution;
 
-// One DISPLAY argument, DIAGONAL[UNIT][@RATIO], read but not yet computed.
+// One DISPLAY argument, DIAGONAL[UNIT][@RATIO][/RADIUSR], read but not yet computed.
 struct TDisplayArgument {
     std::string Text;             // the argument as given
     engine::TExtended Value = 0;  // the diagonal in Unit, converted as the window converts
@@ -38,25 +36,48 @@ struct TDisplayArgument {
     double Ratio = engine::kRatio16x9;  // width / height, a double as the window holds it
     std::string RatioText = "16:9";     // as given after "@", "16:9" when none was
     std::optional<TResolution> Resolution;
+    // The curve radius in millimetres of a curved panel ("/1800R"), none for a flat one.
+    std::optional<double> Radius;
 };
 
-// Reads DIAGONAL[UNIT][@RATIO]:
+// Reads DIAGONAL[UNIT][@RATIO][/RADIUSR]:
 //   DIAGONAL  the window's number syntax with the chosen decimal separator ("55", "27,5");
 //   UNIT      "in" (the default), "cm" or "mm", in any case: what follows the number (and the
 //             blanks after it, which the window's syntax allows), so "140cm" and "140 cm" agree;
-//   RATIO     "W:H" (16:9, 2.35:1), a decimal (1.85) or a resolution "WxH" (2560x1440).
+//   RATIO     "W:H" (16:9, 2.35:1), a decimal (1.85) or a resolution "WxH" (2560x1440);
+//   RADIUS    a curved panel's radius in millimetres followed by "R" or "r" (1800R), a number
+//             above zero; whether the panel can bend that much is known once its width is.
 // A ratio is width / height as a double, so "16:9" and "1920x1080" are exactly the window's
 // 16:9 and "4:3" its 4:3; a ratio outside 1:100 .. 100:1 is refused. The numbers of a ratio use the
 // same decimal separator as the diagonal. Throws engine::ConversionError for a diagonal that is not
 // a number (the window's message), InputError for a bad unit, ratio or resolution.
 //   "29@4:3" -> 29 in, 1.3333333333333333;  "140cm@16:9" -> 140 cm;
 //   "27@2560x1440" -> 27 in, 1.7777777777777777, 2560 x 1440 pixels;
+//   "49@32:9/1000R" -> 49 in, 3.5555555555555554, radius 1000 mm;
 //   "55ft" -> InputError (unit), "x@4:3" -> ConversionError ("'x' is not ...").
 TDisplayArgument ParseDisplay(const std::string& text, char decimalSeparator);
+
+// A number of the window's syntax and nothing else ("2.5", "1E3"), as the double nearest to
+// its decimal value (not the extended value rounded again, which could differ by one unit in
+// the last place): NaN for "nan", an infinity for "inf" and beyond the double range, a signed
+// zero below it; none when the text is not a number.
+std::optional<double> DecimalNumber(std::string_view text, char decimalSeparator);
+
+// A ratio of an option, W:H, a decimal or a resolution WxH, read as a DISPLAY's ratio is and
+// held with the text it was given as. Throws InputError naming argument ("--content 0:1").
+struct TRatioArgument {
+    double Ratio = 0;
+    std::string Text;
+};
+TRatioArgument ParseRatioArgument(const std::string& argument, std::string_view text,
+                                  char decimalSeparator);
 
 // The text as a message shows it: control characters written as \n, \t or \xNN so that every
 // message stays on one line, and anything beyond kLongestShownText bytes cut to "...".
 inline constexpr std::size_t kLongestShownText = 200;
 std::string Shown(std::string_view text);
+
+// An engine message to follow a colon: "The viewing distance ..." -> "the viewing distance ...".
+std::string LowerFirst(std::string_view message);
 
 }  // namespace compare

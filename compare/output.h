@@ -17,12 +17,16 @@ namespace compare {
 
 // The text form. First the window's report for all displays, separator lines between them
 // (for two 4:3 or 16:9 displays in inches, byte for byte the window's eleven lines), then a
-// blank line and how each display compares with the largest; with the international inch a
-// last line names it.
+// blank line and how each display compares with the largest, followed by the display's
+// figures of TFigureOptions (and its curve), in millimetres and in its own unit, angles in
+// degrees to two decimals; then the row of displays with bezels. With the international inch a
+// last line names it; with the program's 25 mm inch under a viewing, curve or bezel figure
+// that depends on it, the last line says that real panels need --inch 25.4.
 std::vector<std::string> TextLines(const TComparison& c, char decimalSeparator);
 
-// The one-line text form of a batch result: each display's diagonal, width, height and area,
-// and the inch when it is not the program's.
+// The one-line text form of a batch result: each display's diagonal, width, height and area
+// and the main asked figures in millimetres, the row, and the inch when it is not the
+// program's.
 std::string TextBatchLine(const TComparison& c, char decimalSeparator);
 std::string TextBatchErrorLine(std::uint64_t lineNumber, const std::string& message);
 
@@ -36,9 +40,12 @@ std::string JsonText(const nlohmann::ordered_json& value, bool indented);
 // The CSV form: a header row and one row per display, numbers with a point whatever the
 // decimal separator (a comma would split the field), fields quoted as RFC 4180 says. A batch
 // adds a first column with the input line's number and a last one with the line's error.
-std::string CsvHeader(bool batch);
+// The columns beyond the window's figures come only when their option is given (the curve's
+// also when a display of a single comparison has a radius).
+std::string CsvHeader(bool batch, const TFigureOptions& options, bool curves);
 std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine);
-std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message);
+std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message,
+                        const TFigureOptions& options);
 
 // One output format: the name --format takes and what it writes for each result, every text
 // ending in its own newline. A new format is one more row of OutputFormats() and its writers.
@@ -47,10 +54,11 @@ struct TOutputFormat {
     // The whole output of one comparison.
     std::string (*Comparison)(const TComparison& c, char separator);
     // What a batch writes before its first result (CSV's header row); empty for none.
-    std::string (*BatchStart)();
+    std::string (*BatchStart)(const TFigureOptions& options);
     // One batch line's result, and the error of a line that could not be compared.
     std::string (*BatchResult)(std::uint64_t lineNumber, const TComparison& c, char separator);
-    std::string (*BatchError)(std::uint64_t lineNumber, const std::string& message);
+    std::string (*BatchError)(std::uint64_t lineNumber, const std::string& message,
+                              const TFigureOptions& options);
 };
 
 // The formats, the default (text) first; the usage lists them in this order.

@@ -8,7 +8,9 @@
 #   2. 1,000,000 displays through --batch against the engine's own figures-and-report loop
 #      over the same lines, both as programs reading standard input and writing to /dev/null;
 #   3. peak resident memory of --batch at 100,000 and at 1,000,000 lines;
-#   4. the same batch against the engine's loop inside one process (Google Benchmark).
+#   4. one comparison asking every viewing figure against /bin/true, and the batch of step 2
+#      with --distance (and with every viewing option) against the same batch without;
+#   5. the same batch against the engine's loop inside one process (Google Benchmark).
 #
 #   scripts/bench-compare.sh [BUILD_FOLDER]        (default: build-bench-compare)
 #
@@ -55,6 +57,18 @@ echo "== Peak memory of --batch"
 small=$("$spawn" -n 1 -i "$work/1e5.txt" "$program" --batch | awk '{ for (i = 1; i < NF; i++) if ($i == "RSS") print $(i + 1) }')
 large=$("$spawn" -n 1 -i "$work/1e6.txt" "$program" --batch | awk '{ for (i = 1; i < NF; i++) if ($i == "RSS") print $(i + 1) }')
 echo "  100,000 lines: $small KiB; 1,000,000 lines: $large KiB; ratio $(awk -v a="$large" -v b="$small" 'BEGIN { printf "%.2f", a / b }')"
+
+echo "== One comparison with every viewing figure, start to exit ($launches launches each)"
+every="--inch 25.4 --distance 75cm --angle 50 --bezel 10,12,10,20 --content 2.39:1 --equivalent 21:9"
+# shellcheck disable=SC2086
+"$spawn" -n "$launches" "$program" $every 49@32:9/1000R 27@2560x1440 ::: /bin/true \
+    $every 49@32:9/1000R 27@2560x1440
+
+echo "== 1,000,000 displays through --batch with --distance against without ($batch_runs runs each)"
+"$spawn" -n "$batch_runs" -i "$work/1e6.txt" "$program" --batch --distance 2.5m ::: \
+    "$program" --batch
+# shellcheck disable=SC2086
+"$spawn" -n "$batch_runs" -i "$work/1e6.txt" "$program" --batch $every ::: "$program" --batch
 
 echo "== In one process (Google Benchmark)"
 "$build/bench/compare/compare_bench" --benchmark_repetitions=5 \

@@ -113,3 +113,40 @@ TEST(DisplayArgument, CommentExamples) {
 }
 
 }  // namespace
+
+namespace {
+
+// The curve radius ends a DISPLAY, after its ratio or directly after its diagonal.
+TEST(DisplayArgument, RadiusFollowsTheRatio) {
+    struct Row {
+        const char* text;
+        char separator;
+        double radius;
+        double ratio;
+        const char* ratioText;
+    };
+    const Row rows[] = {
+        {"34@3440x1440/1800R", '.', 1800, 3440.0 / 1440, "3440x1440"},
+        {"49@32:9/1000r", '.', 1000, 32.0 / 9, "32:9"},
+        {"34/1800R", '.', 1800, engine::kRatio16x9, "16:9"},
+        {"34@21:9/1799,5R", ',', 1799.5, 21.0 / 9, "21:9"},
+        {"34/1.8e3R", '.', 1800, engine::kRatio16x9, "16:9"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const compare::TDisplayArgument d = compare::ParseDisplay(row.text, row.separator);
+        ASSERT_TRUE(d.Radius);
+        EXPECT_EQ(*d.Radius, row.radius);
+        EXPECT_EQ(d.Ratio, row.ratio);
+        EXPECT_EQ(d.RatioText, row.ratioText);
+        EXPECT_EQ(d.Value, 34 + (row.text[0] == '4' ? 15 : 0));
+    }
+    EXPECT_FALSE(compare::ParseDisplay("34@21:9", '.').Radius);
+    for (const char* bad : {"34/", "34/R", "34/1800", "34/-5R", "34/0R", "34/infR", "34/1800RR",
+                            "34/1800 R", "34@21:9/1800R/2R"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(compare::ParseDisplay(bad, '.'), compare::InputError);
+    }
+}
+
+}  // namespace

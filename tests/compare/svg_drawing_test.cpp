@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,10 +23,16 @@
 
 namespace {
 
+struct Box {
+    double X = 0, Y = 0, Width = 0, Height = 0;
+};
+
 struct Rect {
     double X, Y, Width, Height;
     std::string Stroke;
     std::string Label;
+    std::optional<Box> Bezel;    // the outer outline, class "bezel"
+    std::optional<Box> Content;  // the picture, class "content"
 };
 
 std::string Attribute(xmlNode* node, const char* name) {
@@ -63,7 +70,13 @@ std::vector<Rect> ReadDrawing(const std::string& svg, std::string& viewBox) {
         if (!Named(group, "g")) continue;
         Rect r{};
         for (xmlNode* child = group->children; child != nullptr; child = child->next) {
-            if (Named(child, "rect")) {
+            if (Named(child, "rect") && !Attribute(child, "class").empty()) {
+                const Box box{Number(Attribute(child, "x")), Number(Attribute(child, "y")),
+                              Number(Attribute(child, "width")),
+                              Number(Attribute(child, "height"))};
+                EXPECT_EQ(Attribute(child, "fill"), "none");
+                (Attribute(child, "class") == "bezel" ? r.Bezel : r.Content) = box;
+            } else if (Named(child, "rect")) {
                 r.X = Number(Attribute(child, "x"));
                 r.Y = Number(Attribute(child, "y"));
                 r.Width = Number(Attribute(child, "width"));
@@ -109,6 +122,61 @@ TEST(SvgDrawing, RectanglesAreTheFiguresInMillimetres) {
     EXPECT_EQ(rects[0].Y, 10 + (515 - 435) / 2.0);
     for (const Rect& r : rects) EXPECT_EQ(r.Y + r.Height / 2, 10 + 515 / 2.0);
     EXPECT_EQ(viewBox.rfind("0 0 ", 0), 0u);
+}
+
+TEST(SvgDrawing, BezelsOutlineEachScreenAndTheContentSitsCentredOnIt) {
+    compare::TSettings settings('.', engine::kMillimetresPerInch);
+    settings.Figures.Bezels = engine::TBezels{10, 12, 6, 20};
+    settings.Figures.Content = compare::TRatioArgument{2.39, "2.39:1"};
+    const compare::TComparison c = compare::Compare({"49@32:9", "27", "0"}, settings);
+    std::string viewBox;
+    const std::vector<Rect> rects = ReadDrawing(compare::SvgDrawing(c), viewBox);
+    ASSERT_EQ(rects.size(), 2u);
+    // 49" 32:9 is 1180.44... by 332, 27" 16:9 is 588.44... by 331: the first is the taller
+    // with its bezels, 364 mm, and both stand on the same middle line.
+    double left = 10;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::TMedidasDisplay& m = c.Displays[i].Figures;
+        const Rect& r = rects[i];
+        ASSERT_TRUE(r.Bezel && r.Content);
+        EXPECT_EQ(r.Bezel->X, left);
+        EXPECT_EQ(r.Bezel->Width, m.Width + 16);
+        EXPECT_EQ(r.Bezel->Height, m.Height + 32);
+        EXPECT_EQ(r.Bezel->Y + r.Bezel->Height / 2, 10 + 364 / 2.0);
+        EXPECT_EQ(r.X, r.Bezel->X + 10);
+        EXPECT_EQ(r.Y, r.Bezel->Y + 12);
+        EXPECT_EQ(r.Width, m.Width);
+        EXPECT_EQ(r.Height, m.Height);
+        left += m.Width + 16 + 10;
+    }
+    // 2.39:1 is narrower than 32:9 (pillar-boxed, as high as the screen) and wider than 16:9
+    // (letter-boxed, as wide as it).
+    const Box& pillar = *rects[0].Content;
+    EXPECT_DOUBLE_EQ(pillar.Width, c.Displays[0].Figures.Height * 2.39);
+    EXPECT_EQ(pillar.Height, c.Displays[0].Figures.Height);
+    EXPECT_DOUBLE_EQ(pillar.X + pillar.Width / 2, rects[0].X + rects[0].Width / 2);
+    EXPECT_EQ(pillar.Y, rects[0].Y);
+    const Box& letter = *rects[1].Content;
+    EXPECT_EQ(letter.Width, c.Displays[1].Figures.Width);
+    EXPECT_DOUBLE_EQ(letter.Height, c.Displays[1].Figures.Width / 2.39);
+    EXPECT_EQ(letter.X, rects[1].X);
+    EXPECT_DOUBLE_EQ(letter.Y + letter.Height / 2, rects[1].Y + rects[1].Height / 2);
+    std::istringstream box(viewBox);
+    double x = -1, y = -1, width = -1, height = -1;
+    box >> x >> y >> width >> height;
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_DOUBLE_EQ(width, left);
+    EXPECT_EQ(height, 364 + 20);
+}
+
+TEST(SvgDrawing, WithoutBezelsOrContentOnlyTheScreensAreDrawn) {
+    std::string viewBox;
+    const auto rects =
+        ReadDrawing(compare::SvgDrawing(compare::Compare({"29@4:3", "42"}, {'.', 25})), viewBox);
+    ASSERT_EQ(rects.size(), 2u);
+    for (const Rect& r : rects) EXPECT_FALSE(r.Bezel || r.Content);
 }
 
 TEST(SvgDrawing, EqualLargestAreasAreBothBlue) {

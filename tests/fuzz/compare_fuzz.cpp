@@ -49,9 +49,17 @@ void CheckLine(const std::string& line, const compare::TSettings& settings) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const compare::TSettings settings{
+    compare::TSettings settings{
         (data[0] & 1) ? ',' : '.',
         (data[0] & 2) ? engine::kInternationalMillimetresPerInch : engine::kMillimetresPerInch};
+    // Every figure beyond the window's, on the lines' displays and radii.
+    if (data[0] & 4) {
+        settings.Figures.Distance = 750;
+        settings.Figures.Angle = 50;
+        settings.Figures.Bezels = engine::TBezels{10, 12, 10, 20};
+        settings.Figures.Content = compare::TRatioArgument{2.39, "2.39:1"};
+        settings.Figures.Equivalent = compare::TRatioArgument{21.0 / 9, "21:9"};
+    }
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     std::size_t lines = 0;

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#include "compare/figure_options.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/ascii.h"
+#include "engine/errors.h"
+#include "engine/text_to_float.h"
+
+namespace compare {
+namespace {
+
+[[noreturn]] void Bad(const char* option, std::string_view text, const std::string& why) {
+    throw InputError(std::string("Invalid ") + option + " '" + Shown(text) + "': " + why);
+}
+
+struct TDistanceUnit {
+    const char* Suffix;
+    engine::LengthUnit Unit;
+    engine::TExtended Millimetres;  // 0 for the run's inch
+};
+constexpr TDistanceUnit kDistanceUnits[] = {
+    {"mm", engine::LengthUnit::Millimetre, 1},
+    {"cm", engine::LengthUnit::Centimetre, 10},
+    {"m", engine::LengthUnit::Millimetre, 1000},
+    {"in", engine::LengthUnit::Inch, 0},
+};
+
+}  // namespace
+
+TDistance ParseDistance(std::string_view text, char separator,
+                        engine::TExtended millimetresPerInch) {
+    constexpr const char* kOption = "--distance";
+    const char* const kExpected = "expected a number followed by mm, cm, m or in";
+    const engine::TLeadingNumber number = engine::ReadLeadingNumber(text, separator);
+    // The unit follows the number and the blanks after it, as a diagonal's does.
+    std::size_t end = number.Length;
+    while (end < text.size() && text[end] == ' ') ++end;
+    const std::string_view unit = text.substr(end);
+    const std::optional<double> value =
+        number.Length == 0 ? std::nullopt : DecimalNumber(text.substr(0, number.Length), separator);
+    if (!value) Bad(kOption, text, kExpected);
+    if (unit.empty()) Bad(kOption, text, "the distance needs a unit: mm, cm, m or in");
+    const TDistanceUnit* known = nullptr;
+    for (const TDistanceUnit& u : kDistanceUnits) {
+        if (engine::EqualsIgnoringAsciiCase(unit, u.Suffix)) known = &u;
+    }
+    if (known == nullptr) Bad(kOption, text, kExpected);
+    const engine::TExtended factor =
+        known->Millimetres > 0 ? known->Millimetres : millimetresPerInch;
+    const auto millimetres = static_cast<double>(engine::TExtended(*value) * factor);
+    if (!(millimetres > 0) || !std::isfinite(millimetres)) {
+        Bad(kOption, text, LowerFirst(engine::InvalidViewingDistance().what()));
+    }
+    return {millimetres, known->Unit == engine::LengthUnit::Inch};
+}
+
+double ParseAngle(std::string_view text, char separator) {
+    const std::optional<double> value = DecimalNumber(text, separator);
+    if (!value) Bad("--angle", text, "expected a number of degrees");
+    if (!(*value > 0 && *value < 180)) {
+        Bad("--angle", text, LowerFirst(engine::InvalidViewingAngle().what()));
+    }
+    return *value;
+}
+
+engine::TBezels ParseBezels(std::string_view text, char separator) {
+    const char list = text.find(';') != std::string_view::npos || separator == ',' ? ';' : ',';
+    std::string expected = "expected MM or L";
+    for (const char side : {'T', 'R', 'B'}) expected.append(1, list).append(1, side);
+    expected.append(" in millimetres");
+    std::vector<double> sides;
+    for (std::size_t start = 0;;) {
+        const std::size_t stop = text.find(list, start);
+        const std::optional<double> value = DecimalNumber(
+            text.substr(start, stop == std::string_view::npos ? stop : stop - start), separator);
+        if (!value) Bad("--bezel", text, expected);
+        if (!(*value >= 0) || !std::isfinite(*value)) {
+            Bad("--bezel", text, LowerFirst(engine::InvalidBezel().what()));
+        }
+        sides.push_back(*value + 0.0);  // -0 is 0
+        if (stop == std::string_view::npos) break;
+        start = stop + 1;
+    }
+    if (sides.size() == 1) return {sides[0], sides[0], sides[0], sides[0]};
+    if (sides.size() != 4) Bad("--bezel", text, expected);
+    return {sides[0], sides[1], sides[2], sides[3]};
+}
+
+}  // namespace compare

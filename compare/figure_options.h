@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "compare/display_argument.h"
+#include "engine/display_units.h"
+#include "engine/viewing_geometry.h"
+
+namespace compare {
+
+// The figures asked for beyond the window's: where to sit, bezels, a picture, another ratio.
+// Each is computed for every display that has a height; none is asked by default.
+struct TFigureOptions {
+    bool Viewing = false;                      // --viewing
+    std::optional<double> Distance;            // --distance, in millimetres
+    bool DistanceInInches = false;             // --distance was given in inches
+    std::optional<double> Angle;               // --angle, one more recommended angle in degrees
+    std::optional<engine::TBezels> Bezels;     // --bezel
+    std::optional<TRatioArgument> Content;     // --content
+    std::optional<TRatioArgument> Equivalent;  // --equivalent
+
+    // The recommended distances: --viewing, or implied by --distance or --angle.
+    bool Recommended() const { return Viewing || Distance || Angle; }
+    // Whether any figure beyond the window's is asked.
+    bool Any() const { return Viewing || Distance || Angle || Bezels || Content || Equivalent; }
+};
+
+// Reads a --distance LENGTH: a number of the window's syntax with the decimal separator, then
+// its unit, mm, cm, m or in (any case, blanks between allowed), in millimetres; an inch is the
+// run's, as for the diagonals:
+//   "2.5m" -> 2500, "80cm" -> 800, "98in" -> 2450 with the inch of 25 mm, 2489.2 with 25.4.
+// Throws InputError naming the argument for a missing or unknown unit, a text that is not a
+// number, and a length that is not above zero or not finite.
+struct TDistance {
+    double Millimetres = 0;
+    bool InInches = false;
+};
+TDistance ParseDistance(std::string_view text, char decimalSeparator,
+                        engine::TExtended millimetresPerInch);
+
+// Reads an --angle DEG, a number strictly between 0 and 180. Throws InputError.
+double ParseAngle(std::string_view text, char decimalSeparator);
+
+// Reads --bezel MM or L,T,R,B: one width for all four sides or each side's, in millimetres,
+// zero or more. The sides are separated by ",", or by ";" (always accepted, and the only
+// separator when the decimal separator is the comma): "5" -> 5 all round, "10,12,10,20",
+// "10,5;12;10,5;20" with the comma. Throws InputError.
+engine::TBezels ParseBezels(std::string_view text, char decimalSeparator);
+
+}  // namespace compare
