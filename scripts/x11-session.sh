@@ -34,10 +34,22 @@ x11_work=""
 x11_pids=""
 x11_wm=none
 
+# x11_end PID: asks the process to end and waits for it; one that has not ended within 10
+# seconds is made to (xfwm4 with its compositor, on a loaded machine, may never finish).
+x11_end() {
+    kill "$1" 2>/dev/null || return 0
+    (sleep 10 && kill -KILL "$1" 2>/dev/null) >/dev/null 2>&1 &
+    x11_watchdog=$!
+    wait "$1" 2>/dev/null
+    kill "$x11_watchdog" 2>/dev/null
+    wait "$x11_watchdog" 2>/dev/null
+    return 0
+}
+
 x11_cleanup() {
     # Each one, whatever became of the others.
     for x11_pid in $x11_pids; do
-        kill "$x11_pid" 2>/dev/null && wait "$x11_pid" 2>/dev/null
+        x11_end "$x11_pid"
     done
     x11_pids=""
     [ -n "$x11_work" ] && rm -rf "$x11_work"
@@ -54,7 +66,7 @@ x11_track() { x11_pids="$1 $x11_pids"; }
 
 x11_stop() {
     [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
+    x11_end "$1"
     x11_remaining=""
     for x11_pid in $x11_pids; do
         [ "$x11_pid" = "$1" ] || x11_remaining="$x11_remaining $x11_pid"
