@@ -18,8 +18,9 @@ copyright="${spdx}FileCopyrightText: 2026 The Orvalen developers"
 # comment_style FILE: how a comment line starts, or nothing for a file listed in .reuse/dep5.
 comment_style() {
     case $1 in
-    tests/fuzz/corpus/* | tests/compare/golden/* | *.png | *.jpg | *.md | LICENSE | LICENSES/* | \
-        .reuse/* | packaging/changelog | packaging/copyright) ;;
+    tests/fuzz/corpus/* | tests/compare/golden/* | tests/support/offscreen-screen.json | \
+        *.png | *.jpg | *.md | LICENSE | LICENSES/* | .reuse/* | packaging/changelog | \
+        packaging/copyright) ;;
     *.cpp | *.h) echo "//" ;;
     *.xml | *.svg) echo "<!--" ;;
     *.1) echo '.\"' ;;
