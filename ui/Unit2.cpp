@@ -81,7 +81,7 @@ void NameForScreenReaders(TForm2& form) {
 
 }  // namespace
 
-TForm2::TForm2(TForm1& form1, const QString& programPath)
+TForm2::TForm2(TForm1& form1, const QString& programPath, TControls controls)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_form1(form1) {
@@ -98,6 +98,17 @@ TForm2::TForm2(TForm1& form1, const QString& programPath)
     move(m_model.Form2.Left, m_model.Form2.Top);
     m_placement->ExpectFrame(QPoint(m_model.Form2.Left, m_model.Form2.Top));
 
+    if (controls == TControls::BuiltNow) {
+        BuildControls();
+    } else {
+        form1.installEventFilter(this);
+    }
+    NameForScreenReaders(*this);
+    FormCreate(programPath);
+}
+
+void TForm2::BuildControls() {
+    if (lblInfoDisplay1 != nullptr) return;
     // Created in painting order: each lies above the ones before.
     lblInfoDisplay1 = MakeLabel(this, QString(), ToRect(m_model.lblInfoDisplay1));
     lblInfoDisplay2 = MakeLabel(this, QString(), ToRect(m_model.lblInfoDisplay2));
@@ -132,8 +143,29 @@ TForm2::TForm2(TForm1& form1, const QString& programPath)
     connect(rgpAspectoImagem, &TRadioGroup::Click, this,
             Handler(this, &TForm2::rgpAspectoImagemClick));
 
-    NameForScreenReaders(*this);
-    FormCreate(programPath);
+    // The captions as the creation handler left them in the model.
+    ShowCaptions();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_form1 && event->type() == QEvent::Paint) {
+        // Once the main window's first paint is on the screen: the call waits in the queue
+        // behind the paint, and first sends the painted pixels to the server.
+        m_form1.removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                SendPendingRequests();
+                BuildControls();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::setVisible(bool visible) {
+    if (visible) BuildControls();
+    QWidget::setVisible(visible);
 }
 
 void TForm2::FormCreate(const QString& programPath) {
@@ -191,6 +223,7 @@ void TForm2::rgpDestacarDisplayClick() { CalcularComparacao(); }
 void TForm2::rgpAspectoImagemClick() { CalcularComparacao(); }
 
 void TForm2::CalcularComparacao() {
+    BuildControls();
     const char separator = CurrentDecimalSeparator();
 
     // Empty the report first: a run that fails part-way leaves only the lines written so far.
@@ -332,6 +365,7 @@ void TForm2::MeasureCaptions() {
 }
 
 void TForm2::ShowCaptions() {
+    if (lblInfoDisplay1 == nullptr) return;  // built later, from the model
     lblInfoDisplay1->setText(QString::fromStdString(m_model.lblInfoDisplay1.Caption));
     lblInfoDisplay1->setGeometry(ToRect(m_model.lblInfoDisplay1));
     lblInfoDisplay2->setText(QString::fromStdString(m_model.lblInfoDisplay2.Caption));

@@ -37,8 +37,18 @@ class TForm2 : public QWidget, private drawing::TLayoutSteps {
     Q_OBJECT
 
 public:
+    // When the window's controls are built. The window itself is created and its creation
+    // handler runs (the settings read) in the constructor either way; the controls are all
+    // hidden until the first run shows the window, so the program leaves them until the main
+    // window has painted for the first time, and builds them at the latest when the window is
+    // about to show or a run starts. Until then the control members are null.
+    enum class TControls { BuiltNow, BuiltAfterMainWindowPaints };
+
     // programPath decides where the settings file is looked for first (beside the program).
-    TForm2(TForm1& form1, const QString& programPath);
+    TForm2(TForm1& form1, const QString& programPath, TControls controls = TControls::BuiltNow);
+
+    // Builds the controls unless they are built already.
+    void BuildControls();
 
     // One whole comparison: the report in Form1's Memo1, the rectangles, the window's size,
     // the captions and the picture. Stops where a failure is raised and leaves what it did.
@@ -47,15 +57,18 @@ public:
     const drawing::TDrawingModel& Model() const { return m_model; }
     const drawing::TSamplePictureState& SamplePicture() const { return m_picture; }
 
-    QLabel* lblInfoDisplay1;
-    QLabel* lblInfoDisplay2;
-    QLabel* Label5;
-    QCheckBox* ChkCentralizar;
-    TRadioGroup* rgpDestacarDisplay;
-    TRadioGroup* rgpAspectoImagem;
+    QLabel* lblInfoDisplay1 = nullptr;
+    QLabel* lblInfoDisplay2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QCheckBox* ChkCentralizar = nullptr;
+    TRadioGroup* rgpDestacarDisplay = nullptr;
+    TRadioGroup* rgpAspectoImagem = nullptr;
+
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -66,4 +66,12 @@ void ClearNativeWindowTitle(const QWidget& window) {
 #endif
 }
 
+void SendPendingRequests() {
+#ifdef ORVALEN_HAVE_XCB
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    xcb_flush(x11->connection());
+#endif
+}
+
 }  // namespace ui

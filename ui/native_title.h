@@ -13,4 +13,9 @@ namespace ui {
 // on other platforms, and before the native window exists, it does nothing.
 void ClearNativeWindowTitle(const QWidget& window);
 
+// Sends what the program has asked of the X server so far (a window's painted pixels among
+// it) without waiting for the event loop to do so before it next waits for events. Does
+// nothing on other platforms.
+void SendPendingRequests();
+
 }  // namespace ui

@@ -21,9 +21,11 @@ int main(int argc, char** argv) {
     fonts.Wait();
 
     // Created first, the main window is the application's main window; closing it ends the
-    // program even while the drawing window is visible.
+    // program even while the drawing window is visible. The drawing window, created hidden,
+    // reads its settings now and builds its controls once the main window is on the screen.
     ui::TForm1 form1;
-    ui::TForm2 form2(form1, QCoreApplication::applicationFilePath());
+    ui::TForm2 form2(form1, QCoreApplication::applicationFilePath(),
+                     ui::TForm2::TControls::BuiltAfterMainWindowPaints);
     form1.SetDrawingWindow(&form2);
 
     form1.CentreOnScreen();

@@ -7,38 +7,48 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
-#include <map>
 
 namespace ui {
 
 namespace {
 
+// A text narrows more slowly than its stretch: each glyph's advance is rounded on its own,
+// and below some stretch the font database swaps in a condensed face, whose glyphs are wider
+// for the same stretch. The stretch at which the width would fit if it scaled with the
+// stretch is therefore a couple of steps too wide, and the search starts that much below it.
+constexpr int kLinearEstimateOvershoot = 2;
+// A width this close to the room is a rounding away from it: the next stretch tried is the
+// neighbouring one, not the one the width would scale to.
+constexpr int kRoundingPixels = 2;
+
 // The widest stretch below `from` at which the text fits, given its width at `from`, which is
 // too wide. Every stretch the font database is asked for costs a font engine of its own, so
-// rather than trying one stretch after another the search starts where the width would fit
-// if it scaled with the stretch, and corrects by the width found there. Widths do not scale
-// exactly: glyph advances round one by one, and below some stretch the database swaps in a
-// condensed face, whose glyphs are wider for the same stretch.
+// rather than trying one stretch after another the search keeps the widest stretch known to
+// fit and the narrowest known not to, and tries between them where the width suggests; with
+// a good first guess it asks for the answer and the stretch above it only.
 template <typename TWidthAt>
 int WidestFittingStretch(int from, int widthAtFrom, int availableWidth, TWidthAt widthAt) {
-    std::map<int, int> widths{{from, widthAtFrom}};
-    const auto width = [&](int stretch) {
-        const auto known = widths.find(stretch);
-        if (known != widths.end()) return known->second;
-        return widths[stretch] = widthAt(stretch);
-    };
-    int stretch =
-        std::max(kMinimumStretch, std::min(from - 1, from * availableWidth / widthAtFrom));
+    if (from <= kMinimumStretch) return kMinimumStretch;
+    int fits = kMinimumStretch - 1;  // none known yet
+    int tooWide = from;
+    int stretch = std::clamp(from * availableWidth / widthAtFrom - kLinearEstimateOvershoot,
+                             kMinimumStretch, from - 1);
     for (;;) {
-        const int current = width(stretch);
-        if (current > availableWidth) {
-            if (stretch == kMinimumStretch) return stretch;
-            const int estimate = current > 0 ? stretch * availableWidth / current : stretch - 1;
-            stretch = std::max(kMinimumStretch, std::min(stretch - 1, estimate));
-            continue;
+        const int width = widthAt(stretch);
+        if (width <= availableWidth) {
+            fits = stretch;
+        } else {
+            tooWide = stretch;
         }
-        if (stretch + 1 >= from || width(stretch + 1) > availableWidth) return stretch;
-        ++stretch;
+        // A text that does not fit even the narrowest stretch is drawn at it and cut off.
+        if (tooWide == kMinimumStretch) return kMinimumStretch;
+        if (fits + 1 == tooWide) return fits;
+        const int gap = width - availableWidth;
+        int next = stretch * availableWidth / std::max(width, 1);
+        if (gap > 0 && gap <= kRoundingPixels) next = stretch - 1;
+        if (gap <= 0 && -gap <= kRoundingPixels) next = stretch + 1;
+        // Always strictly between the two bounds, so that every try narrows them.
+        stretch = std::clamp(next, fits + 1, tooWide - 1);
     }
 }
 

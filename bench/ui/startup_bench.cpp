@@ -4,12 +4,13 @@
 // Start-up figures on a real X server: launches a program and a yardstick program in turn,
 // many times each, and measures every launch from the moment it is started until its first
 // window is mapped, and until that window shows its first painted pixels. Prints both
-// programs' medians and their ratio. Figures only: nothing is asserted.
+// programs' medians and their ratios. Figures only: nothing is asserted.
 //
 //   startup_bench [-n LAUNCHES] PROGRAM YARDSTICK [OTHER ...]
 //
 // Every program is measured in every round, in an order that rotates from round to round;
-// the ratios are each program's painted median over the yardstick's.
+// the ratios are each program's painted median over the yardstick's, then the first
+// program's over each of the others'.
 //
 // Needs $DISPLAY on a server with no window manager and a black root window (Xvfb -br): a
 // window counts as painted once its client pixel at 2,2 is no longer black. Qt gives its
@@ -266,12 +267,15 @@ int main(int argc, char** argv) {
                     figures[p].Failed ? ", some launches failed" : "");
     }
     constexpr std::size_t kYardstick = 1;
-    if (painted[kYardstick] > 0) {
-        for (std::size_t p = 0; p < count; ++p) {
-            if (p == kYardstick) continue;
-            std::printf("  ratio %s / %s (painted medians): %.2f\n", BaseName(programs[p]).c_str(),
-                        BaseName(programs[kYardstick]).c_str(), painted[p] / painted[kYardstick]);
-        }
+    const auto printRatio = [&](std::size_t p, std::size_t q) {
+        if (painted[q] <= 0) return;
+        std::printf("  ratio %s / %s (painted medians): %.2f\n", BaseName(programs[p]).c_str(),
+                    BaseName(programs[q]).c_str(), painted[p] / painted[q]);
+    };
+    for (std::size_t p = 0; p < count; ++p) {
+        if (p != kYardstick) printRatio(p, kYardstick);
     }
+    // The program against each of the other yardsticks as well.
+    for (std::size_t q = kYardstick + 1; q < count; ++q) printRatio(0, q);
     return failed > 0 ? 1 : 0;
 }
