@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#include "planner/figures_model.h"
+
+#include <functional>
+#include <optional>
+
+#include "engine/number_text.h"
+#include "planner/plan.h"
+
+namespace planner {
+
+namespace {
+
+using compare::TComparedDisplay;
+using engine::TExtended;
+
+QString Two(TExtended value) {
+    return QString::fromStdString(engine::TwoDecimalForm(value, kPlanSeparator));
+}
+QString General(TExtended value) {
+    return QString::fromStdString(engine::GeneralForm(value, kPlanSeparator));
+}
+QString Optional(const std::optional<TExtended>& value) {
+    return value ? Two(*value) : QString();
+}
+
+}  // namespace
+
+void TFiguresModel::SetComparison(const compare::TComparison& c, const QStringList& names) {
+    beginResetModel();
+    m_names = names;
+    m_rows.clear();
+    const TExtended inch = c.MillimetresPerInch;
+    const auto add = [&](const QString& label,
+                         const std::function<QString(const TComparedDisplay&)>& value) {
+        TRow row{label, {}};
+        bool any = false;
+        for (const TComparedDisplay& d : c.Displays) {
+            row.Values.push_back(value(d));
+            any = any || !row.Values.back().isEmpty();
+        }
+        if (any) m_rows.push_back(std::move(row));
+    };
+    const auto found = [](const TComparedDisplay& d) { return d.Figures.Found; };
+    add(tr("Input"), [](const TComparedDisplay& d) {
+        return QString::fromStdString(d.Argument.Text);
+    });
+    add(tr("Diagonal (mm)"), [](const TComparedDisplay& d) { return Two(d.Figures.Diagonal); });
+    add(tr("Diagonal (in)"),
+        [inch](const TComparedDisplay& d) { return Two(TExtended(d.Figures.Diagonal) / inch); });
+    add(tr("Ratio"), [](const TComparedDisplay& d) {
+        return QStringLiteral("%1 (%2)")
+            .arg(QString::fromStdString(d.Argument.RatioText), General(d.Argument.Ratio));
+    });
+    add(tr("Width (mm)"), [found](const TComparedDisplay& d) {
+        return found(d) ? Two(d.Figures.Width) : QString();
+    });
+    add(tr("Height (mm)"), [found](const TComparedDisplay& d) {
+        return found(d) ? Two(d.Figures.Height) : tr("no height found");
+    });
+    add(tr("Area (mm²)"), [](const TComparedDisplay& d) {
+        return QString::number(d.Figures.Area);
+    });
+    add(tr("Two side by side, diagonal (mm)"), [found](const TComparedDisplay& d) {
+        return found(d) ? Two(d.SideBySideDiagonal) : QString();
+    });
+    add(tr("Four tiled 2 x 2, diagonal (mm)"), [found](const TComparedDisplay& d) {
+        return found(d) ? Two(d.TileDiagonal) : QString();
+    });
+    add(tr("Area, % of the largest"),
+        [](const TComparedDisplay& d) { return Optional(d.AreaPercentOfLargest); });
+    add(tr("Width against the largest (mm)"),
+        [](const TComparedDisplay& d) { return Two(d.WidthDifference); });
+    add(tr("Height against the largest (mm)"),
+        [](const TComparedDisplay& d) { return Two(d.HeightDifference); });
+    add(tr("Resolution (pixels)"), [](const TComparedDisplay& d) {
+        if (!d.Argument.Resolution) return QString();
+        return QStringLiteral("%1 x %2")
+            .arg(d.Argument.Resolution->Width)
+            .arg(d.Argument.Resolution->Height);
+    });
+    add(tr("Pixels per inch"), [](const TComparedDisplay& d) { return Optional(d.PixelsPerInch); });
+    add(tr("Pixels per millimetre"),
+        [](const TComparedDisplay& d) { return Optional(d.PixelsPerMillimetre); });
+    if (c.Figures.Distance) {
+        add(tr("Viewing distance (mm)"), [](const TComparedDisplay& d) {
+            return d.Viewing ? Two(d.Viewing->Angles.Distance) : QString();
+        });
+        add(tr("Field of view across (°)"), [](const TComparedDisplay& d) {
+            return d.Viewing ? Two(d.Viewing->Angles.HorizontalFov) : QString();
+        });
+        add(tr("Field of view down (°)"), [](const TComparedDisplay& d) {
+            return d.Viewing ? Two(d.Viewing->Angles.VerticalFov) : QString();
+        });
+        add(tr("Field of view, diagonal (°)"), [](const TComparedDisplay& d) {
+            return d.Viewing ? Two(d.Viewing->Angles.DiagonalFov) : QString();
+        });
+        add(tr("Pixels per degree at the centre"), [](const TComparedDisplay& d) {
+            return d.Viewing ? Optional(d.Viewing->PixelsPerDegreeCentre) : QString();
+        });
+        add(tr("Pixels per degree on average"), [](const TComparedDisplay& d) {
+            return d.Viewing ? Optional(d.Viewing->PixelsPerDegreeAverage) : QString();
+        });
+    }
+    // The recommended distances, one row per angle the comparison holds.
+    std::vector<double> angles;
+    for (const TComparedDisplay& d : c.Displays) {
+        if (d.RecommendedDistances.size() > angles.size()) {
+            angles.clear();
+            for (const compare::TRecommendedDistance& r : d.RecommendedDistances) {
+                angles.push_back(r.Degrees);
+            }
+        }
+    }
+    for (std::size_t a = 0; a < angles.size(); ++a) {
+        add(tr("Distance for %1° across (mm)").arg(General(angles[a])),
+            [a](const TComparedDisplay& d) {
+                return a < d.RecommendedDistances.size()
+                           ? Two(d.RecommendedDistances[a].Distance)
+                           : QString();
+            });
+    }
+    add(tr("Distance where pixels blend (mm)"),
+        [](const TComparedDisplay& d) { return Optional(d.AcuityDistance); });
+    add(tr("Curve radius (mm)"),
+        [](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Radius) : QString(); });
+    add(tr("Curved width along the arc (mm)"),
+        [](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Arc) : QString(); });
+    add(tr("Curved width, chord (mm)"),
+        [](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Chord) : QString(); });
+    add(tr("Curve depth (mm)"),
+        [](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Depth) : QString(); });
+    add(tr("Outer width with bezels (mm)"), [](const TComparedDisplay& d) {
+        return d.OuterSize ? Two(d.OuterSize->Width) : QString();
+    });
+    add(tr("Outer height with bezels (mm)"), [](const TComparedDisplay& d) {
+        return d.OuterSize ? Two(d.OuterSize->Height) : QString();
+    });
+    add(tr("Content width (mm)"),
+        [](const TComparedDisplay& d) { return d.Content ? Two(d.Content->Width) : QString(); });
+    add(tr("Content height (mm)"),
+        [](const TComparedDisplay& d) { return d.Content ? Two(d.Content->Height) : QString(); });
+    add(tr("Content bars"), [](const TComparedDisplay& d) {
+        if (!d.Content) return QString();
+        switch (d.Content->Bars) {
+            case engine::BarKind::Letterbox:
+                return tr("letterbox, %1 mm each").arg(Two(d.Content->Bar));
+            case engine::BarKind::Pillarbox:
+                return tr("pillarbox, %1 mm each").arg(Two(d.Content->Bar));
+            case engine::BarKind::None:
+                break;
+        }
+        return tr("none");
+    });
+    add(tr("Content, % of the screen"), [](const TComparedDisplay& d) {
+        return d.Content ? Two(d.Content->ScreenSharePercent) : QString();
+    });
+    add(tr("Equivalent diagonal, same height (in)"), [inch](const TComparedDisplay& d) {
+        return d.Equivalent ? Two(d.Equivalent->SameHeight / inch) : QString();
+    });
+    add(tr("Equivalent diagonal, same width (in)"), [inch](const TComparedDisplay& d) {
+        return d.Equivalent ? Two(d.Equivalent->SameWidth / inch) : QString();
+    });
+    add(tr("Equivalent diagonal, same area (in)"), [inch](const TComparedDisplay& d) {
+        return d.Equivalent ? Two(d.Equivalent->SameArea / inch) : QString();
+    });
+    endResetModel();
+}
+
+int TFiguresModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TFiguresModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_names.size());
+}
+
+QVariant TFiguresModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        return {};
+    }
+    const TRow& row = m_rows[static_cast<std::size_t>(index.row())];
+    const QString& value = row.Values[static_cast<std::size_t>(index.column())];
+    switch (role) {
+        case Qt::DisplayRole:
+            return value;
+        case Qt::AccessibleTextRole:
+            // A screen reader hears which figure of which display it is on.
+            return QStringLiteral("%1, %2: %3")
+                .arg(m_names[index.column()], row.Label,
+                     value.isEmpty() ? tr("not given") : value);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant TFiguresModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    if (orientation == Qt::Horizontal) {
+        return section >= 0 && section < m_names.size() ? QVariant(m_names[section]) : QVariant();
+    }
+    return section >= 0 && section < rowCount()
+               ? QVariant(m_rows[static_cast<std::size_t>(section)].Label)
+               : QVariant();
+}
+
+QString TFiguresModel::Text() const {
+    QString text = tr("Figure");
+    for (const QString& name : m_names) text += QLatin1Char('\t') + name;
+    text += QLatin1Char('\n');
+    for (const TRow& row : m_rows) {
+        text += row.Label;
+        for (const QString& value : row.Values) text += QLatin1Char('\t') + value;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QStringList TFiguresModel::RowLabels() const {
+    QStringList labels;
+    for (const TRow& row : m_rows) labels.push_back(row.Label);
+    return labels;
+}
+
+}  // namespace planner

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "compare/comparison.h"
+
+namespace planner {
+
+// The figures of a comparison as a table: one row per figure, one column per display, every
+// value written from compare's TComparison as it holds it (never computed again here).
+class TFiguresModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetComparison(const compare::TComparison& comparison, const QStringList& names);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The whole table as tab-separated lines, headers first, for the clipboard.
+    QString Text() const;
+    // The row labels in order, for tests and screen readers.
+    QStringList RowLabels() const;
+
+private:
+    struct TRow {
+        QString Label;
+        std::vector<QString> Values;  // one per display, "" where it has none
+    };
+    std::vector<TRow> m_rows;
+    QStringList m_names;
+};
+
+}  // namespace planner

@@ -1,0 +1,706 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#include "planner/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <stdexcept>
+
+#include "compare/output.h"
+#include "compare/svg_drawing.h"
+#include "planner/figures_model.h"
+#include "planner/scale_view.h"
+
+namespace planner {
+
+namespace {
+
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// An error label beside a field: empty and hidden while the field is good.
+QLabel* ErrorLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
+    label->setPalette(palette);
+    label->setVisible(false);
+    return label;
+}
+
+void ShowError(QLabel* label, QWidget* field, const std::string& message) {
+    const QString text = message.empty() ? QString() : FromStd(message);
+    label->setText(text.isEmpty() ? QString() : QStringLiteral("⚠ ") + text);
+    label->setVisible(!text.isEmpty());
+    if (field != nullptr) field->setAccessibleDescription(text);
+}
+
+bool WriteText(const QString& path, const QByteArray& bytes, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The card the user matches with a real bank card.
+class TCardWidget : public QWidget {
+public:
+    explicit TCardWidget(QWidget* parent) : QWidget(parent) {
+        setMinimumSize(420, 280);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void SetCardWidth(double logicalWidth) {
+        m_width = logicalWidth;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const double height = m_width * kCardHeightMillimetres / kCardWidthMillimetres;
+        const QRectF card(10, 10, m_width, height);
+        painter.setPen(QPen(palette().color(QPalette::Text), 1));
+        painter.setBrush(QColor(0xdd, 0xe8, 0xf4));
+        painter.drawRoundedRect(card, m_width * 3.18 / kCardWidthMillimetres,
+                                m_width * 3.18 / kCardWidthMillimetres);
+        painter.drawText(card.adjusted(8, 8, -8, -8), Qt::AlignCenter,
+                         QCoreApplication::translate("planner::TPlannerWindow",
+                                                     "85.60 x 53.98 mm"));
+    }
+
+private:
+    double m_width = 0;
+};
+
+}  // namespace
+
+TPlannerWindow::TPlannerWindow(std::unique_ptr<QSettings> settings, const TStartOptions& start)
+    : m_settings(std::move(settings)), m_commandLineDensity(start.PixelsPerMillimetre) {
+    setObjectName(QStringLiteral("PlannerWindow"));
+    setWindowTitle(tr("Orvalen Planner"));
+    std::optional<TPlan> plan = start.Plan;
+    if (!plan || plan->Displays.empty()) {
+        std::optional<TPlan> last = LoadPlan(*m_settings);
+        if (last && plan) last->Options.Inch = plan->Options.Inch;
+        if (last) plan = last;
+    }
+    if (!plan || plan->Displays.empty()) {
+        TPlan first;
+        first.Displays.push_back({tr("Display %1").arg(1).toStdString(), "27",
+                                  DiagonalUnit::Inch, "16:9", ""});
+        first.Displays.push_back({tr("Display %1").arg(2).toStdString(), "24",
+                                  DiagonalUnit::Inch, "16:10", ""});
+        plan = first;
+    }
+    m_plan = *plan;
+    if (start.Scale) m_mode = *start.Scale;
+    BuildWidgets();
+    BuildMenus();
+    RefreshList();
+    m_list->setCurrentRow(0);
+    FillEditor();
+    Reevaluate();
+    ShowScale();
+}
+
+TPlannerWindow::~TPlannerWindow() = default;
+
+void TPlannerWindow::BuildWidgets() {
+    auto* central = new QWidget(this);
+    auto* outer = new QHBoxLayout(central);
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    outer->addWidget(splitter);
+
+    // The displays and their fields.
+    auto* side = new QWidget(splitter);
+    auto* sideLayout = new QVBoxLayout(side);
+    auto* listLabel = new QLabel(tr("&Displays:"), side);
+    m_list = new QListWidget(side);
+    m_list->setObjectName(QStringLiteral("displayList"));
+    m_list->setAccessibleName(tr("Displays"));
+    listLabel->setBuddy(m_list);
+    sideLayout->addWidget(listLabel);
+    sideLayout->addWidget(m_list);
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const QString& text, const QString& name) {
+        auto* b = new QPushButton(text, side);
+        b->setObjectName(name);
+        b->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+        buttons->addWidget(b);
+        return b;
+    };
+    m_add = button(tr("&Add"), QStringLiteral("addDisplay"));
+    m_duplicate = button(tr("D&uplicate"), QStringLiteral("duplicateDisplay"));
+    m_remove = button(tr("&Remove"), QStringLiteral("removeDisplay"));
+    m_up = button(tr("Move u&p"), QStringLiteral("moveUp"));
+    m_down = button(tr("Move do&wn"), QStringLiteral("moveDown"));
+    sideLayout->addLayout(buttons);
+    m_countError = ErrorLabel(side);
+    sideLayout->addWidget(m_countError);
+
+    auto* displayBox = new QGroupBox(tr("Chosen display"), side);
+    auto* form = new QFormLayout(displayBox);
+    const auto field = [&](QWidget* w, const QString& label, const QString& name) {
+        w->setObjectName(name);
+        w->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        auto* l = new QLabel(label, displayBox);
+        l->setBuddy(w);
+        form->addRow(l, w);
+    };
+    m_name = new QLineEdit(displayBox);
+    field(m_name, tr("&Name:"), QStringLiteral("name"));
+    m_diagonal = new QLineEdit(displayBox);
+    field(m_diagonal, tr("Dia&gonal:"), QStringLiteral("diagonal"));
+    m_unit = new QComboBox(displayBox);
+    m_unit->addItem(tr("inches"), static_cast<int>(DiagonalUnit::Inch));
+    m_unit->addItem(tr("centimetres"), static_cast<int>(DiagonalUnit::Centimetre));
+    m_unit->addItem(tr("millimetres"), static_cast<int>(DiagonalUnit::Millimetre));
+    field(m_unit, tr("U&nit:"), QStringLiteral("unit"));
+    m_ratio = new QComboBox(displayBox);
+    m_ratio->setEditable(true);
+    m_ratio->setInsertPolicy(QComboBox::NoInsert);
+    for (const TRatioPreset& preset : kRatioPresets) {
+        m_ratio->addItem(QString::fromUtf8(preset.Label), QString::fromUtf8(preset.Ratio));
+    }
+    m_ratio->setToolTip(tr("W:H, a decimal such as 1.85, or a resolution such as 2560x1440"));
+    field(m_ratio, tr("&Ratio:"), QStringLiteral("ratio"));
+    m_radius = new QLineEdit(displayBox);
+    m_radius->setPlaceholderText(tr("flat; e.g. 1800 for 1800R"));
+    field(m_radius, tr("&Curve radius (mm):"), QStringLiteral("radius"));
+    m_displayError = ErrorLabel(displayBox);
+    m_displayError->setObjectName(QStringLiteral("displayError"));
+    form->addRow(m_displayError);
+    sideLayout->addWidget(displayBox);
+
+    auto* optionsBox = new QGroupBox(tr("For every display"), side);
+    auto* options = new QFormLayout(optionsBox);
+    const auto option = [&](QWidget* w, const QString& label, const QString& name,
+                            QLabel** error) {
+        w->setObjectName(name);
+        w->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        auto* l = new QLabel(label, optionsBox);
+        l->setBuddy(w);
+        options->addRow(l, w);
+        if (error != nullptr) {
+            *error = ErrorLabel(optionsBox);
+            (*error)->setObjectName(name + QStringLiteral("Error"));
+            options->addRow(*error);
+        }
+    };
+    m_inch = new QComboBox(optionsBox);
+    m_inch->addItem(tr("International inch (25.4 mm)"), static_cast<int>(InchKind::International));
+    m_inch->addItem(tr("Classic program's inch (25 mm)"), static_cast<int>(InchKind::Classic));
+    option(m_inch, tr("&Inch:"), QStringLiteral("inch"), nullptr);
+    m_distance = new QLineEdit(optionsBox);
+    m_distance->setPlaceholderText(tr("e.g. 2.5m, 80cm, 98in"));
+    option(m_distance, tr("Viewing &distance:"), QStringLiteral("distance"), &m_distanceError);
+    m_bezels = new QLineEdit(optionsBox);
+    m_bezels->setPlaceholderText(tr("mm all round, or left,top,right,bottom"));
+    option(m_bezels, tr("&Bezels (mm):"), QStringLiteral("bezels"), &m_bezelsError);
+    m_content = new QLineEdit(optionsBox);
+    m_content->setPlaceholderText(tr("e.g. 2.39:1"));
+    option(m_content, tr("Con&tent aspect:"), QStringLiteral("content"), &m_contentError);
+    m_equivalent = new QLineEdit(optionsBox);
+    m_equivalent->setPlaceholderText(tr("e.g. 16:9"));
+    option(m_equivalent, tr("E&quivalent in ratio:"), QStringLiteral("equivalent"),
+           &m_equivalentError);
+    sideLayout->addWidget(optionsBox);
+
+    auto* viewBox = new QGroupBox(tr("View"), side);
+    auto* viewForm = new QFormLayout(viewBox);
+    m_scale = new QComboBox(viewBox);
+    m_scale->setObjectName(QStringLiteral("scale"));
+    m_scale->addItem(tr("True size"), static_cast<int>(ScaleMode::TrueSize));
+    m_scale->addItem(tr("Fit to window"), static_cast<int>(ScaleMode::Fit));
+    m_scale->addItem(tr("One pixel per millimetre"), static_cast<int>(ScaleMode::OnePixel));
+    m_scale->setAccessibleName(tr("Scale"));
+    auto* scaleLabel = new QLabel(tr("&Scale:"), viewBox);
+    scaleLabel->setBuddy(m_scale);
+    viewForm->addRow(scaleLabel, m_scale);
+    m_arrangement = new QComboBox(viewBox);
+    m_arrangement->setObjectName(QStringLiteral("arrangement"));
+    m_arrangement->addItem(tr("Overlaid on one stand"), static_cast<int>(Arrangement::Stand));
+    m_arrangement->addItem(tr("Overlaid from the top-left corner"),
+                           static_cast<int>(Arrangement::TopLeft));
+    m_arrangement->addItem(tr("Side by side"), static_cast<int>(Arrangement::SideBySide));
+    m_arrangement->setAccessibleName(tr("Arrangement"));
+    auto* arrangementLabel = new QLabel(tr("Arran&gement:"), viewBox);
+    arrangementLabel->setBuddy(m_arrangement);
+    viewForm->addRow(arrangementLabel, m_arrangement);
+    auto* calibrate = new QPushButton(tr("&Calibrate the screen..."), viewBox);
+    calibrate->setObjectName(QStringLiteral("calibrate"));
+    calibrate->setAccessibleName(tr("Calibrate the screen"));
+    viewForm->addRow(calibrate);
+    sideLayout->addWidget(viewBox);
+    sideLayout->addStretch(1);
+
+    // The view above the figures.
+    auto* right = new QSplitter(Qt::Vertical, splitter);
+    auto* viewPane = new QWidget(right);
+    auto* viewLayout = new QVBoxLayout(viewPane);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    m_scaleText = new QLabel(viewPane);
+    m_scaleText->setObjectName(QStringLiteral("scaleText"));
+    m_scaleText->setWordWrap(true);
+    m_scaleText->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                         Qt::TextSelectableByMouse);
+    viewLayout->addWidget(m_scaleText);
+    m_scroll = new QScrollArea(viewPane);
+    m_scroll->setObjectName(QStringLiteral("viewScroll"));
+    m_scroll->setAccessibleName(tr("Displays to scale"));
+    m_view = new TScaleView;
+    m_scroll->setWidget(m_view);
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    viewLayout->addWidget(m_scroll, 1);
+    m_figures = new TFiguresModel(this);
+    m_table = new QTableView(right);
+    m_table->setObjectName(QStringLiteral("figures"));
+    m_table->setAccessibleName(tr("Figures"));
+    m_table->setModel(m_figures);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    right->setStretchFactor(0, 3);
+    right->setStretchFactor(1, 2);
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(central);
+
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] { FillEditor(); });
+    connect(m_add, &QPushButton::clicked, this, &TPlannerWindow::AddDisplay);
+    connect(m_remove, &QPushButton::clicked, this, &TPlannerWindow::RemoveDisplay);
+    connect(m_duplicate, &QPushButton::clicked, this, &TPlannerWindow::DuplicateDisplay);
+    connect(m_up, &QPushButton::clicked, this, [this] { MoveDisplay(-1); });
+    connect(m_down, &QPushButton::clicked, this, [this] { MoveDisplay(1); });
+    for (QLineEdit* edit : {m_name, m_diagonal, m_radius}) {
+        connect(edit, &QLineEdit::textEdited, this, &TPlannerWindow::EditorChanged);
+    }
+    connect(m_unit, &QComboBox::currentIndexChanged, this, &TPlannerWindow::EditorChanged);
+    connect(m_ratio, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // A preset puts its ratio in the field: "21:9 (64:27)" stands for 64:27.
+        if (m_filling || index < 0) return;
+        m_ratio->setEditText(m_ratio->itemData(index).toString());
+        EditorChanged();
+    });
+    connect(m_ratio, &QComboBox::editTextChanged, this, &TPlannerWindow::EditorChanged);
+    for (QLineEdit* edit : {m_distance, m_bezels, m_content, m_equivalent}) {
+        connect(edit, &QLineEdit::textEdited, this, &TPlannerWindow::OptionsChanged);
+    }
+    connect(m_inch, &QComboBox::currentIndexChanged, this, &TPlannerWindow::OptionsChanged);
+    connect(m_scale, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling) SetScaleMode(static_cast<ScaleMode>(m_scale->currentData().toInt()));
+    });
+    connect(m_arrangement, &QComboBox::currentIndexChanged, this, [this] {
+        m_view->SetArrangement(static_cast<Arrangement>(m_arrangement->currentData().toInt()));
+        ShowScale();
+    });
+    connect(calibrate, &QPushButton::clicked, this, &TPlannerWindow::OpenCalibration);
+
+    m_filling = true;
+    m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);
+    m_distance->setText(FromStd(m_plan.Options.Distance));
+    m_bezels->setText(FromStd(m_plan.Options.Bezels));
+    m_content->setText(FromStd(m_plan.Options.Content));
+    m_equivalent->setText(FromStd(m_plan.Options.Equivalent));
+    m_scale->setCurrentIndex(m_scale->findData(static_cast<int>(m_mode)));
+    m_filling = false;
+    m_scroll->setWidgetResizable(m_mode == ScaleMode::Fit);
+    resize(1200, 800);
+}
+
+void TPlannerWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    const auto exporter = [this, file](const QString& text, const QString& title,
+                                       const QString& filter,
+                                       bool (TPlannerWindow::*write)(const QString&, QString&)
+                                           const) {
+        QAction* action = file->addAction(text);
+        connect(action, &QAction::triggered, this,
+                [this, title, filter, write] { ExportWithDialog(title, filter, write); });
+    };
+    exporter(tr("Export &SVG drawing..."), tr("Export SVG drawing"), tr("SVG drawing (*.svg)"),
+             &TPlannerWindow::ExportSvg);
+    exporter(tr("Export &PNG picture of the view..."), tr("Export PNG picture"),
+             tr("PNG picture (*.png)"), &TPlannerWindow::ExportPng);
+    exporter(tr("Export &CSV figures..."), tr("Export CSV figures"), tr("CSV file (*.csv)"),
+             &TPlannerWindow::ExportCsv);
+    exporter(tr("Export &JSON figures..."), tr("Export JSON figures"), tr("JSON file (*.json)"),
+             &TPlannerWindow::ExportJson);
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("&Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* command = edit->addAction(tr("Copy as &command"));
+    connect(command, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(FromStd(CommandLine(m_plan)));
+        statusBar()->showMessage(tr("The orvalen-compare command is on the clipboard"), 5000);
+    });
+    QAction* figures = edit->addAction(tr("Copy &figures as text"));
+    figures->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(figures, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(m_figures->Text());
+        statusBar()->showMessage(tr("The figures are on the clipboard"), 5000);
+    });
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QAction* calibrate = view->addAction(tr("&Calibrate the screen..."));
+    connect(calibrate, &QAction::triggered, this, &TPlannerWindow::OpenCalibration);
+}
+
+QStringList TPlannerWindow::Names() const {
+    QStringList names;
+    for (std::size_t i = 0; i < m_plan.Displays.size(); ++i) {
+        const QString name = FromStd(m_plan.Displays[i].Name).trimmed();
+        names.push_back(name.isEmpty() ? tr("Display %1").arg(i + 1) : name);
+    }
+    return names;
+}
+
+int TPlannerWindow::Current() const {
+    const int row = m_list->currentRow();
+    return row >= 0 && row < static_cast<int>(m_plan.Displays.size()) ? row : -1;
+}
+
+void TPlannerWindow::RefreshList() {
+    const QSignalBlocker blocker(m_list);
+    const int row = m_list->currentRow();
+    const QStringList names = Names();
+    while (m_list->count() > names.size()) delete m_list->takeItem(m_list->count() - 1);
+    while (m_list->count() < names.size()) m_list->addItem(QString());
+    for (int i = 0; i < names.size(); ++i) {
+        const std::string problem =
+            static_cast<std::size_t>(i) < m_evaluation.Problems.Displays.size()
+                ? m_evaluation.Problems.Displays[static_cast<std::size_t>(i)]
+                : std::string();
+        QListWidgetItem* item = m_list->item(i);
+        // Not by colour alone: a display with a problem says so in its text.
+        item->setText(problem.empty() ? names[i] : names[i] + QStringLiteral(" ⚠"));
+        item->setToolTip(FromStd(problem));
+        item->setData(Qt::AccessibleDescriptionRole, FromStd(problem));
+    }
+    m_list->setCurrentRow(std::min(row, static_cast<int>(names.size()) - 1));
+    const int count = static_cast<int>(m_plan.Displays.size());
+    m_add->setEnabled(count < static_cast<int>(kMostPlannedDisplays));
+    m_duplicate->setEnabled(count < static_cast<int>(kMostPlannedDisplays));
+    m_remove->setEnabled(count > 1);
+    m_up->setEnabled(Current() > 0);
+    m_down->setEnabled(Current() >= 0 && Current() < count - 1);
+}
+
+void TPlannerWindow::FillEditor() {
+    const int i = Current();
+    if (i < 0) return;
+    m_filling = true;
+    const TPlannedDisplay& d = m_plan.Displays[static_cast<std::size_t>(i)];
+    m_name->setText(FromStd(d.Name));
+    m_diagonal->setText(FromStd(d.Diagonal));
+    m_unit->setCurrentIndex(m_unit->findData(static_cast<int>(d.Unit)));
+    m_ratio->setCurrentIndex(-1);
+    m_ratio->setEditText(FromStd(d.Ratio));
+    m_radius->setText(FromStd(d.Radius));
+    m_filling = false;
+    ShowError(m_displayError, m_diagonal,
+              static_cast<std::size_t>(i) < m_evaluation.Problems.Displays.size()
+                  ? m_evaluation.Problems.Displays[static_cast<std::size_t>(i)]
+                  : std::string());
+    const int count = static_cast<int>(m_plan.Displays.size());
+    m_up->setEnabled(i > 0);
+    m_down->setEnabled(i < count - 1);
+}
+
+void TPlannerWindow::EditorChanged() {
+    const int i = Current();
+    if (m_filling || i < 0) return;
+    TPlannedDisplay& d = m_plan.Displays[static_cast<std::size_t>(i)];
+    d.Name = m_name->text().toStdString();
+    d.Diagonal = m_diagonal->text().toStdString();
+    d.Unit = static_cast<DiagonalUnit>(m_unit->currentData().toInt());
+    d.Ratio = m_ratio->currentText().toStdString();
+    d.Radius = m_radius->text().toStdString();
+    Reevaluate();
+}
+
+void TPlannerWindow::OptionsChanged() {
+    if (m_filling) return;
+    m_plan.Options.Inch = static_cast<InchKind>(m_inch->currentData().toInt());
+    m_plan.Options.Distance = m_distance->text().toStdString();
+    m_plan.Options.Bezels = m_bezels->text().toStdString();
+    m_plan.Options.Content = m_content->text().toStdString();
+    m_plan.Options.Equivalent = m_equivalent->text().toStdString();
+    Reevaluate();
+}
+
+void TPlannerWindow::SetPlan(const TPlan& plan) {
+    m_plan = plan;
+    m_filling = true;
+    m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);
+    m_distance->setText(FromStd(m_plan.Options.Distance));
+    m_bezels->setText(FromStd(m_plan.Options.Bezels));
+    m_content->setText(FromStd(m_plan.Options.Content));
+    m_equivalent->setText(FromStd(m_plan.Options.Equivalent));
+    m_filling = false;
+    Reevaluate();
+    m_list->setCurrentRow(0);
+    FillEditor();
+}
+
+void TPlannerWindow::Reevaluate() {
+    m_evaluation = Evaluate(m_plan);
+    const TPlanProblems& p = m_evaluation.Problems;
+    ShowError(m_distanceError, m_distance, p.Distance);
+    ShowError(m_bezelsError, m_bezels, p.Bezels);
+    ShowError(m_contentError, m_content, p.Content);
+    ShowError(m_equivalentError, m_equivalent, p.Equivalent);
+    ShowError(m_countError, m_list, p.Count);
+    const int i = Current();
+    ShowError(m_displayError, m_diagonal,
+              i >= 0 && static_cast<std::size_t>(i) < p.Displays.size()
+                  ? p.Displays[static_cast<std::size_t>(i)]
+                  : std::string());
+    RefreshList();
+    // The last good comparison stays in view while a field is wrong.
+    if (m_evaluation.Comparison) {
+        m_shown = m_evaluation.Comparison;
+        const QStringList names = Names();
+        m_view->SetComparison(*m_shown, names);
+        m_figures->SetComparison(*m_shown, names);
+        ShowScale();
+    }
+    StorePlan(*m_settings, m_plan);
+}
+
+void TPlannerWindow::AddDisplay() {
+    if (m_plan.Displays.size() >= kMostPlannedDisplays) return;
+    TPlannedDisplay d;
+    d.Name = tr("Display %1").arg(m_plan.Displays.size() + 1).toStdString();
+    m_plan.Displays.push_back(d);
+    Reevaluate();
+    m_list->setCurrentRow(static_cast<int>(m_plan.Displays.size()) - 1);
+    m_diagonal->setFocus();
+}
+
+void TPlannerWindow::DuplicateDisplay() {
+    const int i = Current();
+    if (i < 0 || m_plan.Displays.size() >= kMostPlannedDisplays) return;
+    TPlannedDisplay d = m_plan.Displays[static_cast<std::size_t>(i)];
+    d.Name = tr("%1 (copy)").arg(Names()[i]).toStdString();
+    m_plan.Displays.insert(m_plan.Displays.begin() + i + 1, d);
+    Reevaluate();
+    m_list->setCurrentRow(i + 1);
+}
+
+void TPlannerWindow::RemoveDisplay() {
+    const int i = Current();
+    if (i < 0 || m_plan.Displays.size() <= 1) return;
+    m_plan.Displays.erase(m_plan.Displays.begin() + i);
+    Reevaluate();
+    m_list->setCurrentRow(std::min(i, static_cast<int>(m_plan.Displays.size()) - 1));
+    FillEditor();
+}
+
+void TPlannerWindow::MoveDisplay(int by) {
+    const int i = Current();
+    const int j = i + by;
+    if (i < 0 || j < 0 || j >= static_cast<int>(m_plan.Displays.size())) return;
+    std::swap(m_plan.Displays[static_cast<std::size_t>(i)],
+              m_plan.Displays[static_cast<std::size_t>(j)]);
+    Reevaluate();
+    m_list->setCurrentRow(j);
+}
+
+TTrueScale TPlannerWindow::TrueScale() const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return ChooseTrueScale(m_commandLineDensity, std::nullopt, {});
+    const TScreenFacts facts = FactsOf(*screen);
+    return ChooseTrueScale(m_commandLineDensity, LoadCalibration(*m_settings, facts), facts);
+}
+
+QString TPlannerWindow::ScaleText() const {
+    const double density = m_view->PixelsPerMillimetre();
+    const QString figure = QString::number(density, 'f', 2);
+    switch (m_mode) {
+        case ScaleMode::Fit:
+            return tr("Fit to window: %1 pixels per millimetre.").arg(figure);
+        case ScaleMode::OnePixel:
+            return tr("One pixel per millimetre, as the classic drawing window.");
+        case ScaleMode::TrueSize:
+            break;
+    }
+    switch (TrueScale().Source) {
+        case ScaleSource::CommandLine:
+            return tr("True size: %1 pixels per millimetre, from the command line.").arg(figure);
+        case ScaleSource::Calibration:
+            return tr("True size: %1 pixels per millimetre, from your calibration of this "
+                      "screen.")
+                .arg(figure);
+        case ScaleSource::Reported:
+            return tr("True size: %1 pixels per millimetre, from the size the screen reports.")
+                .arg(figure);
+        case ScaleSource::Assumed:
+            break;
+    }
+    return tr("True size: %1 pixels per millimetre, assuming 96 dpi: the screen reports no "
+              "size. Calibrate the screen for a true size.")
+        .arg(figure);
+}
+
+void TPlannerWindow::ShowScale() {
+    m_scroll->setWidgetResizable(m_mode == ScaleMode::Fit);
+    m_view->SetScale(m_mode, TrueScale().DevicePixelsPerMillimetre);
+    m_scaleText->setText(ScaleText());
+    m_scaleText->setAccessibleName(ScaleText());
+}
+
+void TPlannerWindow::SetScaleMode(ScaleMode mode) {
+    m_mode = mode;
+    m_filling = true;
+    m_scale->setCurrentIndex(m_scale->findData(static_cast<int>(mode)));
+    m_filling = false;
+    ShowScale();
+}
+
+void TPlannerWindow::Calibrate(double devicePixelsPerMillimetre) {
+    if (const QScreen* screen = this->screen()) {
+        StoreCalibration(*m_settings, FactsOf(*screen), devicePixelsPerMillimetre);
+    }
+    // A calibration is the user's answer: it outranks the command line's density from now on.
+    m_commandLineDensity.reset();
+    SetScaleMode(ScaleMode::TrueSize);
+}
+
+void TPlannerWindow::OpenCalibration() {
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Calibrate the screen"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QLabel(tr("Hold a bank card (or any ID-1 card) against the screen and "
+                               "widen or narrow the drawn card with the slider or the arrow "
+                               "keys until both are the same width."),
+                            &dialog);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* card = new TCardWidget(&dialog);
+    layout->addWidget(card, 1);
+    auto* slider = new QSlider(Qt::Horizontal, &dialog);
+    slider->setAccessibleName(tr("Card width"));
+    const double ratio = devicePixelRatioF();
+    // Tenths of a logical pixel, from 1 to 20 device pixels per millimetre.
+    slider->setRange(static_cast<int>(CardLogicalWidth(1, ratio) * 10),
+                     static_cast<int>(CardLogicalWidth(20, ratio) * 10));
+    slider->setValue(
+        static_cast<int>(CardLogicalWidth(TrueScale().DevicePixelsPerMillimetre, ratio) * 10));
+    slider->setSingleStep(5);
+    slider->setPageStep(50);
+    auto* figure = new QLabel(&dialog);
+    const auto show = [=] {
+        const double width = slider->value() / 10.0;
+        card->SetCardWidth(width);
+        figure->setText(tr("%1 pixels per millimetre")
+                            .arg(PixelsPerMillimetreFromCard(width, ratio), 0, 'f', 3));
+    };
+    connect(slider, &QSlider::valueChanged, &dialog, show);
+    show();
+    layout->addWidget(slider);
+    layout->addWidget(figure);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    slider->setFocus();
+    if (dialog.exec() == QDialog::Accepted) {
+        Calibrate(PixelsPerMillimetreFromCard(slider->value() / 10.0, ratio));
+    }
+}
+
+QString TPlannerWindow::CsvText() const {
+    if (!m_shown) return {};
+    return FromStd(compare::OutputFormatNamed("csv")->Comparison(*m_shown, kPlanSeparator));
+}
+
+QString TPlannerWindow::JsonText() const {
+    if (!m_shown) return {};
+    return FromStd(compare::OutputFormatNamed("json")->Comparison(*m_shown, kPlanSeparator));
+}
+
+bool TPlannerWindow::ExportSvg(const QString& path, QString& error) const {
+    if (!m_shown) return false;
+    return WriteText(path, QByteArray::fromStdString(compare::SvgDrawing(*m_shown)), error);
+}
+
+bool TPlannerWindow::ExportPng(const QString& path, QString& error) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !m_view->Picture().save(&file, "PNG") ||
+        !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool TPlannerWindow::ExportCsv(const QString& path, QString& error) const {
+    return WriteText(path, CsvText().toUtf8(), error);
+}
+
+bool TPlannerWindow::ExportJson(const QString& path, QString& error) const {
+    return WriteText(path, JsonText().toUtf8(), error);
+}
+
+void TPlannerWindow::ExportWithDialog(const QString& title, const QString& filter,
+                                      bool (TPlannerWindow::*write)(const QString&, QString&)
+                                          const) {
+    const QString path = QFileDialog::getSaveFileName(this, title, QString(), filter);
+    if (path.isEmpty()) return;
+    QString error;
+    if ((this->*write)(path, error)) {
+        statusBar()->showMessage(tr("Written: %1").arg(path), 5000);
+    } else {
+        // One line in the status bar, no message box.
+        statusBar()->showMessage(tr("Could not write %1: %2").arg(path, error));
+    }
+}
+
+void TPlannerWindow::closeEvent(QCloseEvent* event) {
+    StorePlan(*m_settings, m_plan);
+    m_settings->sync();
+    event->accept();
+}
+
+void TPlannerWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Another screen may have another density or calibration.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        ShowScale();
+    }
+}
+
+}  // namespace planner

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#pragma once
+
+#include <QMainWindow>
+#include <QSettings>
+#include <memory>
+#include <optional>
+
+#include "planner/plan.h"
+#include "planner/scale.h"
+#include "planner/session.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollArea;
+class QTableView;
+
+namespace planner {
+
+class TFiguresModel;
+class TScaleView;
+
+// The planner's window: the list of displays and the fields of the chosen one, the options,
+// the displays to scale and their figures.
+class TPlannerWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // settings holds the last session and the calibrations; start is what the command line
+    // asked.
+    TPlannerWindow(std::unique_ptr<QSettings> settings, const TStartOptions& start);
+    ~TPlannerWindow() override;
+
+    const TPlan& Plan() const { return m_plan; }
+    const TEvaluation& Evaluation() const { return m_evaluation; }
+    // The comparison the view and the table show: the last plan that could be compared.
+    const std::optional<compare::TComparison>& Shown() const { return m_shown; }
+    TScaleView& View() const { return *m_view; }
+    TFiguresModel& Figures() const { return *m_figures; }
+    TTrueScale TrueScale() const;
+    QString ScaleText() const;
+
+    // Replaces the plan (as the command line or a test does) and compares it.
+    void SetPlan(const TPlan& plan);
+    void SetScaleMode(ScaleMode mode);
+    // Stores a calibration for the window's screen and shows the true size with it.
+    void Calibrate(double devicePixelsPerMillimetre);
+
+    // The exports, each to a file; false with the reason in error when it cannot be written.
+    bool ExportSvg(const QString& path, QString& error) const;
+    bool ExportPng(const QString& path, QString& error) const;
+    bool ExportCsv(const QString& path, QString& error) const;
+    bool ExportJson(const QString& path, QString& error) const;
+    QString CsvText() const;
+    QString JsonText() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildWidgets();
+    void BuildMenus();
+    void FillEditor();
+    void EditorChanged();
+    void OptionsChanged();
+    void Reevaluate();
+    void RefreshList();
+    void ShowScale();
+    void AddDisplay();
+    void RemoveDisplay();
+    void DuplicateDisplay();
+    void MoveDisplay(int by);
+    void OpenCalibration();
+    void ExportWithDialog(const QString& title, const QString& filter,
+                          bool (TPlannerWindow::*write)(const QString&, QString&) const);
+    QStringList Names() const;
+    int Current() const;
+
+    std::unique_ptr<QSettings> m_settings;
+    TPlan m_plan;
+    TEvaluation m_evaluation;
+    std::optional<compare::TComparison> m_shown;
+    std::optional<double> m_commandLineDensity;
+    ScaleMode m_mode = ScaleMode::TrueSize;
+    bool m_filling = false;
+
+    QListWidget* m_list = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_remove = nullptr;
+    QPushButton* m_duplicate = nullptr;
+    QPushButton* m_up = nullptr;
+    QPushButton* m_down = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_diagonal = nullptr;
+    QComboBox* m_unit = nullptr;
+    QComboBox* m_ratio = nullptr;
+    QLineEdit* m_radius = nullptr;
+    QLabel* m_displayError = nullptr;
+    QComboBox* m_inch = nullptr;
+    QLineEdit* m_distance = nullptr;
+    QLabel* m_distanceError = nullptr;
+    QLineEdit* m_bezels = nullptr;
+    QLabel* m_bezelsError = nullptr;
+    QLineEdit* m_content = nullptr;
+    QLabel* m_contentError = nullptr;
+    QLineEdit* m_equivalent = nullptr;
+    QLabel* m_equivalentError = nullptr;
+    QLabel* m_countError = nullptr;
+    QComboBox* m_scale = nullptr;
+    QComboBox* m_arrangement = nullptr;
+    QLabel* m_scaleText = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    TScaleView* m_view = nullptr;
+    TFiguresModel* m_figures = nullptr;
+    QTableView* m_table = nullptr;
+};
+
+}  // namespace planner

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compare/comparison.h"
+
+namespace planner {
+
+// The planner holds 1 to this many displays.
+inline constexpr std::size_t kMostPlannedDisplays = 8;
+
+// The planner's fields use the point as decimal separator, whatever the locale, so that a
+// plan reads the same everywhere and its command line is the same for everyone.
+inline constexpr char kPlanSeparator = '.';
+
+enum class DiagonalUnit { Inch, Centimetre, Millimetre };
+
+// One display as the user typed it. Every field is kept as text, so that nothing typed is
+// lost while it cannot be read.
+struct TPlannedDisplay {
+    std::string Name;
+    std::string Diagonal = "27";  // a number of the DISPLAY syntax, without its unit
+    DiagonalUnit Unit = DiagonalUnit::Inch;
+    std::string Ratio = "16:9";  // W:H, a decimal or a resolution WxH
+    std::string Radius;          // millimetres of a curved panel, "" for a flat one
+
+    bool operator==(const TPlannedDisplay&) const = default;
+};
+
+// How the inch is converted: the international inch of 25.4 mm, or the classic program's
+// 25 mm inch.
+enum class InchKind { International, Classic };
+
+// What is asked beyond the displays, each as typed; "" asks for nothing.
+struct TPlanOptions {
+    InchKind Inch = InchKind::International;
+    std::string Distance;    // a viewing distance with its unit: "2.5m", "80cm", "98in"
+    std::string Bezels;      // millimetres, all round or L,T,R,B
+    std::string Content;     // the ratio of a picture shown on every display
+    std::string Equivalent;  // the ratio whose equivalent diagonals are wanted
+
+    bool operator==(const TPlanOptions&) const = default;
+};
+
+struct TPlan {
+    std::vector<TPlannedDisplay> Displays;
+    TPlanOptions Options;
+
+    bool operator==(const TPlan&) const = default;
+};
+
+// A ratio offered in the list beside its text: "21:9 (64:27)" stands for 64:27.
+struct TRatioPreset {
+    const char* Label;
+    const char* Ratio;
+};
+inline constexpr TRatioPreset kRatioPresets[] = {
+    {"4:3", "4:3"},           {"5:4", "5:4"},   {"3:2", "3:2"},
+    {"16:10", "16:10"},       {"16:9", "16:9"}, {"21:9 (64:27)", "64:27"},
+    {"21:9 (43:18)", "43:18"}, {"32:9", "32:9"}, {"2.35:1", "2.35:1"},
+    {"2.39:1", "2.39:1"},
+};
+
+// The display as one DISPLAY argument of orvalen-compare: "34@3440x1440/1800R",
+// "140cm@16:9". The inch is left unwritten, as it is the default unit.
+std::string DisplayArgument(const TPlannedDisplay& display);
+
+// Reads one DISPLAY argument back into the fields: "34@3440x1440/1800R" -> 34, inch,
+// 3440x1440, 1800. Throws engine::Error when orvalen-compare would refuse it.
+TPlannedDisplay DisplayFromArgument(const std::string& argument);
+
+// The settings of the comparison: the plan's inch and figures, the planner's separator.
+// Recommended viewing distances are always asked. Throws engine::Error for a bad option
+// (the first, in the order distance, bezels, content, equivalent).
+compare::TSettings PlanSettings(const TPlanOptions& options);
+
+// What is wrong with the plan, field by field; an empty message is a good field.
+struct TPlanProblems {
+    std::vector<std::string> Displays;  // one per display
+    std::string Count;                  // no display, or more than kMostPlannedDisplays
+    std::string Distance;
+    std::string Bezels;
+    std::string Content;
+    std::string Equivalent;
+
+    bool Any() const;
+};
+
+// The plan compared, or what stops it.
+struct TEvaluation {
+    std::optional<compare::TComparison> Comparison;
+    TPlanProblems Problems;
+};
+
+// Checks every field and, when all are good, compares the displays with compare::Compare,
+// the code orvalen-compare runs.
+TEvaluation Evaluate(const TPlan& plan);
+
+// The orvalen-compare arguments (after the program's name) that give the same figures.
+std::vector<std::string> CommandArguments(const TPlan& plan);
+
+// Those arguments as one shell command line, starting with "orvalen-compare", each argument
+// quoted when the shell would read it otherwise.
+std::string CommandLine(const TPlan& plan);
+
+}  // namespace planner

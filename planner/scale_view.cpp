@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#include "planner/scale_view.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <algorithm>
+#include <cmath>
+
+namespace planner {
+
+namespace {
+
+// Displays in a row stand this far apart when they have no bezels, in millimetres.
+constexpr double kRowGapMillimetres = 20;
+// No view grows beyond this many pixels a side (Qt's widget limit).
+constexpr double kLargestView = 16000000;
+
+// One display in millimetres, with its place before scaling.
+struct TPlaced {
+    std::size_t Display;
+    double Left, Top, Width, Height;  // the screen
+    engine::TBezels Bezels;
+    std::optional<engine::TContentFit> Content;
+};
+
+std::vector<TPlaced> PlaceInMillimetres(const compare::TComparison& c, Arrangement arrangement) {
+    const engine::TBezels bezels = c.Figures.Bezels.value_or(engine::TBezels{});
+    std::vector<TPlaced> placed;
+    double widest = 0;
+    double tallest = 0;
+    for (std::size_t i = 0; i < c.Displays.size(); ++i) {
+        const engine::TMedidasDisplay& m = c.Displays[i].Figures;
+        if (!m.Found || !(m.Height > 0)) continue;
+        placed.push_back({i, 0, 0, m.Width, m.Height, bezels, c.Displays[i].Content});
+        widest = std::max(widest, m.Width + bezels.Left + bezels.Right);
+        tallest = std::max(tallest, m.Height + bezels.Top + bezels.Bottom);
+    }
+    const bool withBezels = c.Figures.Bezels.has_value();
+    double cursor = 0;
+    for (TPlaced& p : placed) {
+        const double outerWidth = p.Width + bezels.Left + bezels.Right;
+        const double outerHeight = p.Height + bezels.Top + bezels.Bottom;
+        double outerLeft = 0;
+        double outerTop = 0;
+        switch (arrangement) {
+            case Arrangement::Stand:
+                outerLeft = (widest - outerWidth) / 2;
+                outerTop = tallest - outerHeight;
+                break;
+            case Arrangement::TopLeft:
+                break;
+            case Arrangement::SideBySide:
+                outerLeft = cursor;
+                outerTop = tallest - outerHeight;
+                cursor += outerWidth + (withBezels ? 0 : kRowGapMillimetres);
+                break;
+        }
+        p.Left = outerLeft + bezels.Left;
+        p.Top = outerTop + bezels.Top;
+    }
+    return placed;
+}
+
+QSizeF ExtentInMillimetres(const std::vector<TPlaced>& placed) {
+    double right = 0;
+    double bottom = 0;
+    for (const TPlaced& p : placed) {
+        right = std::max(right, p.Left + p.Width + p.Bezels.Right);
+        bottom = std::max(bottom, p.Top + p.Height + p.Bezels.Bottom);
+    }
+    return {right, bottom};
+}
+
+double Clamped(double pixels) { return std::clamp(pixels, -kLargestView, kLargestView); }
+
+}  // namespace
+
+double FitPixelsPerMillimetre(const compare::TComparison& comparison, Arrangement arrangement,
+                              QSizeF fitInto, double devicePixelRatio) {
+    const QSizeF extent = ExtentInMillimetres(PlaceInMillimetres(comparison, arrangement));
+    const double roomWidth = std::max(1.0, fitInto.width() - 2 * kViewMargin);
+    const double roomHeight = std::max(1.0, fitInto.height() - 2 * kViewMargin);
+    if (!(extent.width() > 0) || !(extent.height() > 0)) return kAssumedPixelsPerMillimetre;
+    return std::min(roomWidth / extent.width(), roomHeight / extent.height()) * devicePixelRatio;
+}
+
+TLayout LayOut(const compare::TComparison& comparison, Arrangement arrangement, ScaleMode mode,
+               double devicePixelsPerMillimetre, double devicePixelRatio, QSizeF fitInto) {
+    const std::vector<TPlaced> placed = PlaceInMillimetres(comparison, arrangement);
+    if (mode == ScaleMode::Fit) {
+        devicePixelsPerMillimetre =
+            FitPixelsPerMillimetre(comparison, arrangement, fitInto, devicePixelRatio);
+    }
+    // A length in millimetres from the view's origin to logical pixels: in the one-pixel
+    // mode truncated as the classic window sizes its rectangles, otherwise at the nearest
+    // whole device pixel.
+    const auto at = [&](double mm) {
+        if (mode == ScaleMode::OnePixel) return Clamped(std::trunc(mm)) + kViewMargin;
+        return Clamped(std::round(mm * devicePixelsPerMillimetre)) / devicePixelRatio +
+               kViewMargin;
+    };
+    // A rectangle from its corner and size in millimetres; in the one-pixel mode the size is
+    // truncated on its own, so that a display is trunc(width) x height pixels wherever it is.
+    const auto rect = [&](double left, double top, double width, double height) {
+        if (mode == ScaleMode::OnePixel) {
+            return QRectF(at(left), at(top), std::trunc(width), std::trunc(height));
+        }
+        return QRectF(QPointF(at(left), at(top)), QPointF(at(left + width), at(top + height)));
+    };
+    TLayout layout;
+    for (const TPlaced& p : placed) {
+        TOutline outline;
+        outline.Display = p.Display;
+        outline.Largest = comparison.LargestIsAlone && p.Display == comparison.Largest;
+        outline.Screen = rect(p.Left, p.Top, p.Width, p.Height);
+        if (comparison.Figures.Bezels) {
+            outline.Outer = rect(p.Left - p.Bezels.Left, p.Top - p.Bezels.Top,
+                                 p.Width + p.Bezels.Left + p.Bezels.Right,
+                                 p.Height + p.Bezels.Top + p.Bezels.Bottom);
+        }
+        if (p.Content) {
+            const double width = static_cast<double>(p.Content->Width);
+            const double height = static_cast<double>(p.Content->Height);
+            outline.Content = rect(p.Left + (p.Width - width) / 2, p.Top + (p.Height - height) / 2,
+                                   width, height);
+        }
+        layout.Outlines.push_back(outline);
+    }
+    double right = 0;
+    double bottom = 0;
+    for (const TOutline& o : layout.Outlines) {
+        const QRectF r = o.Outer.value_or(o.Screen);
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+    }
+    layout.Size = QSizeF(right + kViewMargin, bottom + kViewMargin);
+    return layout;
+}
+
+TScaleView::TScaleView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("scaleView"));
+    setAccessibleName(tr("Displays to scale"));
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void TScaleView::SetComparison(const compare::TComparison& comparison, const QStringList& names) {
+    m_comparison = comparison;
+    m_names = names;
+    QString description;
+    for (const TOutline& outline : CurrentLayout().Outlines) {
+        if (!description.isEmpty()) description += QStringLiteral("; ");
+        description += Label(outline);
+    }
+    setAccessibleDescription(description);
+    updateGeometry();
+    if (m_mode != ScaleMode::Fit) resize(sizeHint());
+    update();
+}
+
+void TScaleView::SetArrangement(Arrangement arrangement) {
+    m_arrangement = arrangement;
+    updateGeometry();
+    if (m_mode != ScaleMode::Fit) resize(sizeHint());
+    update();
+}
+
+void TScaleView::SetScale(ScaleMode mode, double devicePixelsPerMillimetre) {
+    m_mode = mode;
+    m_pixelsPerMillimetre = devicePixelsPerMillimetre;
+    updateGeometry();
+    if (m_mode != ScaleMode::Fit) resize(sizeHint());
+    update();
+}
+
+QSizeF TScaleView::FitRoom() const {
+    // Fit to window fills the scroll area's viewport, not the view's own last size.
+    for (QWidget* p = parentWidget(); p != nullptr; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(p)) return QSizeF(area->viewport()->size());
+    }
+    return QSizeF(size());
+}
+
+double TScaleView::PixelsPerMillimetre() const {
+    switch (m_mode) {
+        case ScaleMode::Fit:
+            return m_comparison ? FitPixelsPerMillimetre(*m_comparison, m_arrangement, FitRoom(),
+                                                         devicePixelRatioF())
+                                : m_pixelsPerMillimetre;
+        case ScaleMode::OnePixel:
+            return devicePixelRatioF();
+        case ScaleMode::TrueSize:
+            break;
+    }
+    return m_pixelsPerMillimetre;
+}
+
+TLayout TScaleView::CurrentLayout() const { return LayoutAt(devicePixelRatioF()); }
+
+TLayout TScaleView::LayoutAt(double devicePixelRatio) const {
+    if (!m_comparison) return {};
+    return LayOut(*m_comparison, m_arrangement, m_mode, m_pixelsPerMillimetre, devicePixelRatio,
+                  FitRoom());
+}
+
+QString TScaleView::Label(const TOutline& outline) const {
+    const QString name = outline.Display < static_cast<std::size_t>(m_names.size())
+                             ? m_names[static_cast<qsizetype>(outline.Display)]
+                             : tr("Display %1").arg(outline.Display + 1);
+    const std::int64_t area = m_comparison->Displays[outline.Display].Figures.Area;
+    QString label = tr("%1 - Area: %2 mm²").arg(name).arg(area);
+    if (outline.Largest) label += QLatin1Char(' ') + tr("(largest)");
+    return label;
+}
+
+QSize TScaleView::sizeHint() const {
+    if (m_mode == ScaleMode::Fit || !m_comparison) return {400, 300};
+    return CurrentLayout().Size.toSize().expandedTo({1, 1});
+}
+
+QSize TScaleView::minimumSizeHint() const {
+    return m_mode == ScaleMode::Fit ? QSize(100, 80) : sizeHint();
+}
+
+void TScaleView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Paint(painter, CurrentLayout());
+}
+
+QImage TScaleView::Picture() const { return PictureAt(devicePixelRatioF()); }
+
+QImage TScaleView::PictureAt(double devicePixelRatio) const {
+    const TLayout layout = LayoutAt(devicePixelRatio);
+    const QSizeF logical = m_mode == ScaleMode::Fit ? QSizeF(size()) : layout.Size;
+    QImage image((logical * devicePixelRatio).toSize().expandedTo({1, 1}),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+    Paint(painter, layout);
+    return image;
+}
+
+void TScaleView::Paint(QPainter& painter, const TLayout& layout) const {
+    if (!m_comparison) return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QFontMetricsF metrics(font());
+    const double lineHeight = metrics.lineSpacing();
+    const bool overlaid = m_arrangement != Arrangement::SideBySide;
+    // The red one last, so that no blue outline covers it.
+    std::vector<const TOutline*> order;
+    for (const TOutline& o : layout.Outlines) {
+        if (!o.Largest) order.push_back(&o);
+    }
+    for (const TOutline& o : layout.Outlines) {
+        if (o.Largest) order.push_back(&o);
+    }
+    for (const TOutline* o : order) {
+        // A rectangle of W x H pixels covers its left column to its right column - 1 with a
+        // one-pixel pen: the edge is drawn through the pixel centres inside it.
+        const auto inside = [&painter](const QRectF& r) {
+            const double pixel = 1 / painter.device()->devicePixelRatioF();
+            return r.adjusted(pixel / 2, pixel / 2, -pixel / 2, -pixel / 2);
+        };
+        QPen pen(o->Largest ? QColor(Qt::red) : QColor(Qt::blue));
+        pen.setCosmetic(true);
+        pen.setWidth(1);
+        pen.setStyle(o->Largest ? Qt::SolidLine : Qt::DashLine);
+        painter.setBrush(Qt::NoBrush);
+        if (o->Outer) {
+            QPen bezelPen(palette().color(QPalette::Mid));
+            bezelPen.setCosmetic(true);
+            painter.setPen(bezelPen);
+            painter.drawRect(inside(*o->Outer));
+        }
+        painter.setPen(pen);
+        const QRectF r = inside(o->Screen);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.drawLine(r.bottomRight(), r.bottomLeft());
+        painter.drawLine(r.bottomLeft(), r.topLeft());
+        if (o->Content) {
+            QPen contentPen(palette().color(QPalette::Text));
+            contentPen.setCosmetic(true);
+            contentPen.setStyle(Qt::DotLine);
+            painter.setPen(contentPen);
+            painter.drawRect(inside(*o->Content));
+        }
+    }
+    // Labels: inside each screen's top-left corner; overlaid ones one line below another.
+    int line = 0;
+    for (const TOutline& o : layout.Outlines) {
+        const QRectF r = o.Screen;
+        const double top = r.top() + 4 + (overlaid ? line * lineHeight : 0);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QPointF(r.left() + 6, top + metrics.ascent()), Label(o));
+        ++line;
+    }
+}
+
+}  // namespace planner

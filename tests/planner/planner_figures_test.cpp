@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+// The planner's figures against orvalen-compare's for the same displays and options, and what
+// a wrong field does to the window.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compare/command_line.h"
+#include "compare/output.h"
+#include "engine/display_units.h"
+#include "engine/number_text.h"
+#include "planner/figures_model.h"
+#include "planner/main_window.h"
+#include "planner/plan.h"
+#include "tests/support/linear_height_search.h"
+
+namespace {
+
+using planner::DiagonalUnit;
+using planner::TPlan;
+using planner::TPlannedDisplay;
+
+// orvalen-compare run in this process on the arguments, with a comma as the locale's
+// separator, so that the command line must carry the point itself.
+struct TRun {
+    int Status = 0;
+    std::string Out;
+    std::string Err;
+};
+TRun RunCompare(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "orvalen-compare");
+    std::vector<const char*> argv;
+    for (const std::string& a : arguments) argv.push_back(a.c_str());
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    TRun run;
+    run.Status = compare::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, ',');
+    run.Out = out.str();
+    run.Err = err.str();
+    return run;
+}
+
+TPlannedDisplay Planned(const char* diagonal, DiagonalUnit unit, const char* ratio,
+                        const char* radius = "") {
+    return {"", diagonal, unit, ratio, radius};
+}
+
+TPlan PlanOf(std::vector<TPlannedDisplay> displays, planner::TPlanOptions options = {}) {
+    TPlan plan;
+    plan.Displays = std::move(displays);
+    plan.Options = options;
+    return plan;
+}
+
+std::unique_ptr<QSettings> SettingsIn(const QTemporaryDir& folder) {
+    return std::make_unique<QSettings>(folder.filePath(QStringLiteral("planner.conf")),
+                                       QSettings::IniFormat);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(planner::TPlan)
+
+class TPlannerFiguresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void FiguresAreOrvalenCompares_data();
+    void FiguresAreOrvalenCompares();
+    void DisplayArgumentsReadBack_data();
+    void DisplayArgumentsReadBack();
+    void InternationalInchIsTheDefault();
+    void BadFieldKeepsTheLastGoodView();
+    void CommandLineQuotesForTheShell();
+};
+
+void TPlannerFiguresTest::FiguresAreOrvalenCompares_data() {
+    QTest::addColumn<TPlan>("plan");
+    planner::TPlanOptions all;
+    all.Distance = "80cm";
+    all.Bezels = "5,10,5,20";
+    all.Content = "2.39:1";
+    all.Equivalent = "16:9";
+    planner::TPlanOptions classic;
+    classic.Inch = planner::InchKind::Classic;
+    classic.Distance = "98in";
+    QTest::newRow("the issue's three monitors")
+        << PlanOf({Planned("34", DiagonalUnit::Inch, "3440x1440", "1800"),
+                   Planned("27", DiagonalUnit::Inch, "2560x1440"),
+                   Planned("32", DiagonalUnit::Inch, "3840x2160")});
+    QTest::newRow("every option")
+        << PlanOf({Planned("34", DiagonalUnit::Inch, "3440x1440", "1800"),
+                   Planned("140", DiagonalUnit::Centimetre, "64:27"),
+                   Planned("1200.5", DiagonalUnit::Millimetre, "2.35:1")},
+                  all);
+    QTest::newRow("classic inch, eight displays")
+        << PlanOf({Planned("7", DiagonalUnit::Inch, "16:9"), Planned("5", DiagonalUnit::Inch, "4:3"),
+                   Planned("29", DiagonalUnit::Inch, "5:4"), Planned("55", DiagonalUnit::Inch, "3:2"),
+                   Planned("24", DiagonalUnit::Inch, "16:10"),
+                   Planned("49", DiagonalUnit::Inch, "32:9", "1000"),
+                   Planned("65", DiagonalUnit::Inch, "2.39:1"),
+                   Planned("0.5", DiagonalUnit::Inch, "43:18")},
+                  classic);
+    QTest::newRow("equal areas, none red")
+        << PlanOf({Planned("27", DiagonalUnit::Inch, "16:9"),
+                   Planned("27", DiagonalUnit::Inch, "1920x1080")});
+}
+
+void TPlannerFiguresTest::FiguresAreOrvalenCompares() {
+    QFETCH(TPlan, plan);
+    const TRun json = RunCompare([&] {
+        auto a = planner::CommandArguments(plan);
+        a.insert(a.end(), {"--format", "json"});
+        return a;
+    }());
+    QCOMPARE(json.Status, compare::kExitSuccess);
+    const planner::TEvaluation evaluation = planner::Evaluate(plan);
+    QVERIFY2(evaluation.Comparison.has_value(), "every field of the plan is good");
+    QCOMPARE(compare::JsonText(compare::ToJson(*evaluation.Comparison), true),
+             compare::JsonText(nlohmann::ordered_json::parse(json.Out), true));
+
+    // The window's exports are the same bytes orvalen-compare writes.
+    QTemporaryDir folder;
+    planner::TStartOptions start;
+    start.Plan = plan;
+    planner::TPlannerWindow window(SettingsIn(folder), start);
+    QCOMPARE(window.JsonText().toStdString(), json.Out);
+    const TRun csv = RunCompare([&] {
+        auto a = planner::CommandArguments(plan);
+        a.insert(a.end(), {"--format", "csv"});
+        return a;
+    }());
+    QCOMPARE(csv.Status, compare::kExitSuccess);
+    QCOMPARE(window.CsvText().toStdString(), csv.Out);
+    // The table has a column for every display and the widths orvalen-compare gives.
+    const nlohmann::json figures = nlohmann::json::parse(json.Out);
+    QCOMPARE(window.Figures().columnCount(), static_cast<int>(plan.Displays.size()));
+    const int widthRow = static_cast<int>(window.Figures().RowLabels().indexOf("Width (mm)"));
+    QVERIFY(widthRow >= 0);
+    for (std::size_t i = 0; i < plan.Displays.size(); ++i) {
+        const nlohmann::json& d = figures["displays"][i];
+        if (!d["found"].get<bool>()) continue;
+        QCOMPARE(window.Figures()
+                     .data(window.Figures().index(widthRow, static_cast<int>(i)), Qt::DisplayRole)
+                     .toString()
+                     .toStdString(),
+                 engine::TwoDecimalForm(d["width_mm"].get<double>(), '.'));
+    }
+}
+
+void TPlannerFiguresTest::DisplayArgumentsReadBack_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("diagonal");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("written");
+    const int in = static_cast<int>(DiagonalUnit::Inch);
+    const int cm = static_cast<int>(DiagonalUnit::Centimetre);
+    const int mm = static_cast<int>(DiagonalUnit::Millimetre);
+    QTest::newRow("curved ultrawide") << "34@3440x1440/1800R" << "34" << in << "3440x1440"
+                                      << "1800" << "34@3440x1440/1800R";
+    QTest::newRow("centimetres") << "140cm@16:9" << "140" << cm << "16:9" << "" << "140cm@16:9";
+    QTest::newRow("millimetres, blank, upper case")
+        << "1200 MM@2.35:1" << "1200" << mm << "2.35:1" << "" << "1200mm@2.35:1";
+    QTest::newRow("no ratio") << "27" << "27" << in << "16:9" << "" << "27@16:9";
+    QTest::newRow("inches named, radius without ratio")
+        << "49in/1000r" << "49" << in << "16:9" << "1000" << "49@16:9/1000R";
+}
+
+void TPlannerFiguresTest::DisplayArgumentsReadBack() {
+    QFETCH(QString, argument);
+    const TPlannedDisplay d = planner::DisplayFromArgument(argument.toStdString());
+    QTEST(QString::fromStdString(d.Diagonal), "diagonal");
+    QTEST(static_cast<int>(d.Unit), "unit");
+    QTEST(QString::fromStdString(d.Ratio), "ratio");
+    QTEST(QString::fromStdString(d.Radius), "radius");
+    QTEST(QString::fromStdString(planner::DisplayArgument(d)), "written");
+}
+
+void TPlannerFiguresTest::InternationalInchIsTheDefault() {
+    // 7 inches of 25.4 mm at 16:9: the smallest whole height reaching 177.8 mm, from the
+    // plain search loop.
+    const planner::TEvaluation e = planner::Evaluate(PlanOf({Planned("7", DiagonalUnit::Inch, "16:9")}));
+    QVERIFY(e.Comparison.has_value());
+    const double diagonal = engine::DiagonalFromValue(7, engine::kInternationalMillimetresPerInch);
+    QCOMPARE(diagonal, 177.8);
+    const engine::TMedidasDisplay reference = orvalen_test::LinearSearch(
+        diagonal, engine::SquaredDiagonal(diagonal), engine::kRatio16x9);
+    QCOMPARE(e.Comparison->Displays[0].Figures.Height, reference.Height);
+    QCOMPARE(e.Comparison->Displays[0].Figures.Width, reference.Width);
+    QCOMPARE(static_cast<double>(e.Comparison->MillimetresPerInch), 25.4);
+    try {
+        planner::DisplayFromArgument("55ft");
+        QFAIL("a foot is no unit of the DISPLAY syntax");
+    } catch (const engine::Error&) {
+    }
+}
+
+void TPlannerFiguresTest::BadFieldKeepsTheLastGoodView() {
+    QTemporaryDir folder;
+    planner::TStartOptions start;
+    start.Plan = PlanOf({Planned("34", DiagonalUnit::Inch, "21:9"), Planned("27", DiagonalUnit::Inch, "16:9")});
+    planner::TPlannerWindow window(SettingsIn(folder), start);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* diagonal = window.findChild<QLineEdit*>(QStringLiteral("diagonal"));
+    auto* error = window.findChild<QLabel*>(QStringLiteral("displayError"));
+    QVERIFY(diagonal != nullptr && error != nullptr);
+    diagonal->selectAll();
+    QTest::keyClicks(diagonal, QStringLiteral("3"));
+    QVERIFY(window.Shown().has_value());
+    QCOMPARE(window.Shown()->Displays[0].Argument.Text, std::string("3@21:9"));
+    const std::string before = compare::JsonText(compare::ToJson(*window.Shown()), false);
+    QTest::keyClicks(diagonal, QStringLiteral("x"));
+    // The field says what is wrong, the typed text stays, the view keeps the last figures.
+    QVERIFY(error->isVisible());
+    QVERIFY2(error->text().contains(QStringLiteral("3x")), qPrintable(error->text()));
+    QCOMPARE(window.Plan().Displays[0].Diagonal, std::string("3x"));
+    QVERIFY(!window.Evaluation().Comparison.has_value());
+    QCOMPARE(compare::JsonText(compare::ToJson(*window.Shown()), false), before);
+    // Only that field is wrong: a bezel field of its own says nothing.
+    auto* bezelsError = window.findChild<QLabel*>(QStringLiteral("bezelsError"));
+    QVERIFY(bezelsError != nullptr && !bezelsError->isVisible());
+
+    // A good value again: the view follows it.
+    QTest::keyClick(diagonal, Qt::Key_Backspace);
+    QVERIFY(!error->isVisible());
+    QVERIFY(window.Shown().has_value());
+    QCOMPARE(window.Shown()->Displays[0].Argument.Text, std::string("3@21:9"));
+
+    // A bad bezel is told beside the bezels, and the displays stay good.
+    auto* bezels = window.findChild<QLineEdit*>(QStringLiteral("bezels"));
+    QTest::keyClicks(bezels, QStringLiteral("-5"));
+    QVERIFY(bezelsError->isVisible());
+    QVERIFY(!error->isVisible());
+    QVERIFY(!window.Evaluation().Problems.Bezels.empty());
+}
+
+void TPlannerFiguresTest::CommandLineQuotesForTheShell() {
+    planner::TPlanOptions options;
+    options.Bezels = "10, 5";
+    options.Distance = "it's";
+    const TPlan plan = PlanOf({Planned("34", DiagonalUnit::Inch, "3440x1440", "1800")}, options);
+    QCOMPARE(QString::fromStdString(planner::CommandLine(plan)),
+             QStringLiteral("orvalen-compare 34@3440x1440/1800R --separator . --inch 25.4 "
+                            "--viewing --distance 'it'\\''s' --bezel '10, 5'"));
+}
+
+QTEST_MAIN(TPlannerFiguresTest)
+#include "planner_figures_test.moc"
