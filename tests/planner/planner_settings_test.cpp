@@ -1,7 +1,180 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
+// The calibration, where the true size's density comes from, the last session kept in the
+// settings and the command line.
+
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <memory>
+
+#include "planner/main_window.h"
+#include "planner/scale.h"
+#include "planner/session.h"
+
+namespace {
+
+planner::TScreenFacts Screen(const char* name, QSize pixels, double ratio, QSizeF mm) {
+    return {QString::fromLatin1(name), pixels, ratio, mm};
+}
+
+}  // namespace
+
+class TPlannerSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void CardWidthGivesTheDensity_data();
+    void CardWidthGivesTheDensity();
+    void CalibrationIsKeptPerScreen();
+    void TrueSizeTakesTheBestKnownDensity();
+    void LastSessionReopens();
+    void StartArguments_data();
+    void StartArguments();
+};
+
+void TPlannerSettingsTest::CardWidthGivesTheDensity_data() {
+    QTest::addColumn<double>("logicalWidth");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("density");
+    // A card drawn 342.4 device pixels wide is 4 pixels per millimetre (85.6 x 4).
+    QTest::newRow("at 1") << 342.4 << 1.0 << 4.0;
+    QTest::newRow("at 2, half as many logical pixels") << 171.2 << 2.0 << 4.0;
+    QTest::newRow("at 1.25") << 273.92 << 1.25 << 4.0;
+    QTest::newRow("96 dpi") << 323.5275590551181 << 1.0 << 96 / 25.4;
+}
+
+void TPlannerSettingsTest::CardWidthGivesTheDensity() {
+    QFETCH(double, logicalWidth);
+    QFETCH(double, ratio);
+    QFETCH(double, density);
+    QVERIFY(qFuzzyCompare(planner::PixelsPerMillimetreFromCard(logicalWidth, ratio), density));
+    QVERIFY(qFuzzyCompare(planner::CardLogicalWidth(density, ratio), logicalWidth));
+}
+
+void TPlannerSettingsTest::CalibrationIsKeptPerScreen() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("planner.conf"));
+    const planner::TScreenFacts office = Screen("DP-1", {2560, 1440}, 1, {597, 336});
+    const planner::TScreenFacts laptop = Screen("eDP-1", {2880, 1800}, 2, {});
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        planner::StoreCalibration(settings, office, 4.2);
+        planner::StoreCalibration(settings, laptop, 8.8125);
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(planner::LoadCalibration(settings, office), std::optional<double>(4.2));
+    QCOMPARE(planner::LoadCalibration(settings, laptop), std::optional<double>(8.8125));
+    // Another resolution of the same screen is another calibration; none is kept for it.
+    QCOMPARE(planner::LoadCalibration(settings, Screen("DP-1", {1920, 1080}, 1, {})),
+             std::optional<double>());
+    // A name with a slash stays one key.
+    const planner::TScreenFacts odd = Screen("HDMI/2", {800, 600}, 1, {});
+    planner::StoreCalibration(settings, odd, 3);
+    QCOMPARE(planner::LoadCalibration(settings, odd), std::optional<double>(3));
+    // Nonsense in the file is no calibration.
+    settings.setValue(QStringLiteral("calibration/DP-1 2560x1440"), QStringLiteral("-1"));
+    QCOMPARE(planner::LoadCalibration(settings, office), std::optional<double>());
+    planner::ForgetCalibration(settings, laptop);
+    QCOMPARE(planner::LoadCalibration(settings, laptop), std::optional<double>());
+}
+
+void TPlannerSettingsTest::TrueSizeTakesTheBestKnownDensity() {
+    // 2560 pixels over 597 mm: 4.288 pixels per millimetre, 108.9 dpi.
+    const planner::TScreenFacts reported = Screen("DP-1", {2560, 1440}, 1, {597, 336});
+    const planner::TScreenFacts silent = Screen("X", {1280, 1024}, 1, {});
+    // 2.5 dpi: no screen, not even a projector's picture, is that coarse.
+    const planner::TScreenFacts absurd = Screen("X", {1280, 1024}, 1, {13005, 10404});
+    const planner::TScreenFacts skewed = Screen("X", {1280, 1024}, 1, {339, 150});
+    using planner::ScaleSource;
+    QCOMPARE(planner::ChooseTrueScale(5, 4.5, reported).Source, ScaleSource::CommandLine);
+    QCOMPARE(planner::ChooseTrueScale(5, 4.5, reported).DevicePixelsPerMillimetre, 5.0);
+    QCOMPARE(planner::ChooseTrueScale({}, 4.5, reported).Source, ScaleSource::Calibration);
+    QCOMPARE(planner::ChooseTrueScale({}, 4.5, reported).DevicePixelsPerMillimetre, 4.5);
+    QCOMPARE(planner::ChooseTrueScale({}, {}, reported).Source, ScaleSource::Reported);
+    QCOMPARE(planner::ChooseTrueScale({}, {}, reported).DevicePixelsPerMillimetre, 2560 / 597.0);
+    for (const planner::TScreenFacts& none : {silent, absurd, skewed}) {
+        const planner::TTrueScale scale = planner::ChooseTrueScale({}, {}, none);
+        QCOMPARE(scale.Source, ScaleSource::Assumed);
+        QCOMPARE(scale.DevicePixelsPerMillimetre, 96 / 25.4);
+    }
+}
+
+void TPlannerSettingsTest::LastSessionReopens() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("planner.conf"));
+    planner::TPlan plan;
+    plan.Displays = {{"Desk", "34", planner::DiagonalUnit::Inch, "3440x1440", "1800"},
+                     {"TV", "140", planner::DiagonalUnit::Centimetre, "16:9", ""},
+                     {"", "x", planner::DiagonalUnit::Millimetre, "2.39:1", ""}};
+    plan.Options.Inch = planner::InchKind::Classic;
+    plan.Options.Distance = "2.5m";
+    plan.Options.Bezels.append("5");
+    plan.Options.Content = "2.39:1";
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        planner::StorePlan(settings, plan);
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(planner::LoadPlan(settings), std::optional<planner::TPlan>(plan));
+
+    // The window opens with it, even with a field that cannot be read, and keeps calibrations.
+    planner::TPlannerWindow window(std::make_unique<QSettings>(path, QSettings::IniFormat), {});
+    QVERIFY(window.Plan() == plan);
+    QVERIFY(!window.Evaluation().Problems.Displays[2].empty());
+    window.Calibrate(5.5);
+    QCOMPARE(window.TrueScale().Source, planner::ScaleSource::Calibration);
+    QCOMPARE(window.TrueScale().DevicePixelsPerMillimetre, 5.5);
+    QVERIFY(window.ScaleText().contains(QStringLiteral("calibration")));
+    window.close();
+    QSettings reread(path, QSettings::IniFormat);
+    QCOMPARE(planner::LoadCalibration(reread, planner::FactsOf(*window.screen())),
+             std::optional<double>(5.5));
+}
+
+void TPlannerSettingsTest::StartArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("displays");
+    QTest::addColumn<int>("scale");  // -1 for none
+    QTest::addColumn<double>("density");  // 0 for none
+    QTest::addColumn<QString>("error");   // what the message contains, "" for none
+    QTest::newRow("the issue's example")
+        << QStringList{"34@3440x1440/1800R", "27@2560x1440", "32@3840x2160"} << 3 << -1 << 0.0
+        << "";
+    QTest::newRow("true size at 4")
+        << QStringList{"7@16:9", "5@4:3", "--scale", "true", "--pixels-per-mm", "4"} << 2
+        << static_cast<int>(planner::ScaleMode::TrueSize) << 4.0 << "";
+    QTest::newRow("fit") << QStringList{"--scale", "fit"} << -1
+                         << static_cast<int>(planner::ScaleMode::Fit) << 0.0 << "";
+    QTest::newRow("mm") << QStringList{"--scale=mm", "27"} << 1
+                        << static_cast<int>(planner::ScaleMode::OnePixel) << 0.0 << "";
+    QTest::newRow("bad scale") << QStringList{"--scale", "big"} << -1 << -1 << 0.0 << "big";
+    QTest::newRow("bad density") << QStringList{"--pixels-per-mm", "-3"} << -1 << -1 << 0.0
+                                 << "-3";
+    QTest::newRow("bad display") << QStringList{"27@0:9"} << -1 << -1 << 0.0 << "27@0:9";
+    QTest::newRow("nine displays")
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << -1 << -1 << 0.0 << "9";
+}
+
+void TPlannerSettingsTest::StartArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, displays);
+    QFETCH(int, scale);
+    QFETCH(double, density);
+    QFETCH(QString, error);
+    arguments.prepend(QStringLiteral("orvalen-planner"));
+    const planner::TStartParse parsed = planner::ParseStartArguments(arguments);
+    if (!error.isEmpty()) {
+        QVERIFY2(parsed.Error.contains(error), qPrintable(parsed.Error));
+        return;
+    }
+    QVERIFY2(parsed.Error.isEmpty(), qPrintable(parsed.Error));
+    QCOMPARE(parsed.Options.Plan ? static_cast<int>(parsed.Options.Plan->Displays.size()) : -1,
+             displays);
+    QCOMPARE(parsed.Options.Scale ? static_cast<int>(*parsed.Options.Scale) : -1, scale);
+    QCOMPARE(parsed.Options.PixelsPerMillimetre.value_or(0), density);
+}
+
+QTEST_MAIN(TPlannerSettingsTest)
 #include "planner_settings_test.moc"

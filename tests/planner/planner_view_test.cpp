@@ -1,7 +1,195 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
+// The displays to scale, measured in the painted picture's device pixels.
+
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <cmath>
+#include <optional>
+
+#include "planner/main_window.h"
+#include "planner/plan.h"
+#include "planner/scale_view.h"
+
+namespace {
+
+// The device-pixel box of every pixel of a colour: red (255, 0, 0) or blue (0, 0, 255).
+std::optional<QRect> BoxOf(const QImage& image, QRgb colour) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0xffffffu) != (colour & 0xffffffu)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+compare::TComparison Compared(std::vector<planner::TPlannedDisplay> displays,
+                              planner::TPlanOptions options = {}) {
+    planner::TPlan plan;
+    plan.Displays = std::move(displays);
+    plan.Options = options;
+    const planner::TEvaluation e = planner::Evaluate(plan);
+    if (!e.Comparison) qFatal("the plan cannot be compared");
+    return *e.Comparison;
+}
+
+planner::TPlannedDisplay Planned(const char* diagonal, const char* ratio) {
+    return {"", diagonal, planner::DiagonalUnit::Inch, ratio, ""};
+}
+
+constexpr QRgb kRed = 0xffff0000u;
+constexpr QRgb kBlue = 0xff0000ffu;
+
+}  // namespace
+
+class TPlannerViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void TrueSizeMeasuresWidthTimesDensity_data();
+    void TrueSizeMeasuresWidthTimesDensity();
+    void OnePixelPerMillimetreIsTheClassicRule();
+    void ArrangementsPlaceTheDisplays();
+    void FitToWindowFitsTheRoom();
+    void CommandLineDensityReachesTheView();
+};
+
+void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity_data() {
+    QTest::addColumn<double>("density");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("arrangement");
+    QTest::newRow("4 px/mm") << 4.0 << 1.0 << static_cast<int>(planner::Arrangement::Stand);
+    QTest::newRow("4 px/mm, twice the pixels")
+        << 4.0 << 2.0 << static_cast<int>(planner::Arrangement::Stand);
+    QTest::newRow("96 dpi, in a row") << 96 / 25.4 << 1.0
+                                      << static_cast<int>(planner::Arrangement::SideBySide);
+    QTest::newRow("7.3 px/mm at 1.5, in a row")
+        << 7.3 << 1.5 << static_cast<int>(planner::Arrangement::SideBySide);
+    QTest::newRow("2.2 px/mm at 1.25") << 2.2 << 1.25
+                                       << static_cast<int>(planner::Arrangement::Stand);
+}
+
+void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity() {
+    QFETCH(double, density);
+    QFETCH(double, ratio);
+    QFETCH(int, arrangement);
+    const compare::TComparison c = Compared({Planned("7", "16:9"), Planned("5", "4:3")});
+    planner::TScaleView view;
+    view.SetScale(planner::ScaleMode::TrueSize, density);
+    view.SetArrangement(static_cast<planner::Arrangement>(arrangement));
+    view.SetComparison(c, {QStringLiteral("Seven"), QStringLiteral("Five")});
+    const QImage picture = view.PictureAt(ratio);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    const std::optional<QRect> red = BoxOf(picture, kRed);
+    const std::optional<QRect> blue = BoxOf(picture, kBlue);
+    QVERIFY(red && blue);
+    // The 7-inch display is the larger: red, width x density device pixels each way.
+    const auto near = [](int measured, double expected) {
+        return std::abs(measured - expected) <= 1;
+    };
+    const engine::TMedidasDisplay& seven = c.Displays[0].Figures;
+    const engine::TMedidasDisplay& five = c.Displays[1].Figures;
+    QVERIFY2(near(red->width(), seven.Width * density),
+             qPrintable(QStringLiteral("%1 against %2").arg(red->width()).arg(seven.Width * density)));
+    QVERIFY(near(red->height(), seven.Height * density));
+    QVERIFY2(near(blue->width(), five.Width * density),
+             qPrintable(QStringLiteral("%1 against %2").arg(blue->width()).arg(five.Width * density)));
+    QVERIFY(near(blue->height(), five.Height * density));
+}
+
+void TPlannerViewTest::OnePixelPerMillimetreIsTheClassicRule() {
+    // The classic drawing window makes a display trunc(width) x height pixels, whatever the
+    // density of the screen. In a row, so that no outline covers an edge of another.
+    const compare::TComparison c = Compared({Planned("29", "4:3"), Planned("21", "16:9")});
+    planner::TScaleView view;
+    view.SetScale(planner::ScaleMode::OnePixel, 17);
+    view.SetArrangement(planner::Arrangement::SideBySide);
+    view.SetComparison(c, {});
+    const QImage picture = view.PictureAt(1);
+    const std::optional<QRect> red = BoxOf(picture, kRed);
+    const std::optional<QRect> blue = BoxOf(picture, kBlue);
+    QVERIFY(red && blue);
+    QCOMPARE(red->width(), static_cast<int>(std::trunc(c.Displays[0].Figures.Width)));
+    QCOMPARE(red->height(), static_cast<int>(c.Displays[0].Figures.Height));
+    QCOMPARE(blue->width(), static_cast<int>(std::trunc(c.Displays[1].Figures.Width)));
+    QCOMPARE(blue->height(), static_cast<int>(c.Displays[1].Figures.Height));
+}
+
+void TPlannerViewTest::ArrangementsPlaceTheDisplays() {
+    planner::TPlanOptions bezels;
+    bezels.Bezels = "10";
+    const compare::TComparison c =
+        Compared({Planned("55", "16:9"), Planned("32", "4:3"), Planned("43", "21:9")}, bezels);
+    const auto layout = [&](planner::Arrangement a) {
+        return planner::LayOut(c, a, planner::ScaleMode::TrueSize, 1, 1, {});
+    };
+    // On one stand: the bottoms on one line, every centre on one vertical.
+    const planner::TLayout stand = layout(planner::Arrangement::Stand);
+    QCOMPARE(stand.Outlines.size(), std::size_t{3});
+    for (const planner::TOutline& o : stand.Outlines) {
+        QVERIFY(std::abs(o.Outer->bottom() - stand.Outlines[0].Outer->bottom()) <= 1);
+        QVERIFY(std::abs(o.Outer->center().x() - stand.Outlines[0].Outer->center().x()) <= 1);
+    }
+    // From the top-left corner: all outer corners at one point.
+    const planner::TLayout topLeft = layout(planner::Arrangement::TopLeft);
+    for (const planner::TOutline& o : topLeft.Outlines) {
+        QCOMPARE(o.Outer->topLeft(), topLeft.Outlines[0].Outer->topLeft());
+    }
+    // In a row: each bezel touches the next, and the row is as wide as orvalen-compare's.
+    const planner::TLayout row = layout(planner::Arrangement::SideBySide);
+    for (std::size_t i = 1; i < row.Outlines.size(); ++i) {
+        QCOMPARE(row.Outlines[i].Outer->left(), row.Outlines[i - 1].Outer->right());
+    }
+    QVERIFY(c.Row.has_value());
+    QVERIFY(std::abs(row.Outlines.back().Outer->right() - row.Outlines.front().Outer->left() -
+                     static_cast<double>(c.Row->Size.Width)) <= 1);
+    // Only the largest is red.
+    QVERIFY(stand.Outlines[0].Largest && !stand.Outlines[1].Largest && !stand.Outlines[2].Largest);
+}
+
+void TPlannerViewTest::FitToWindowFitsTheRoom() {
+    const compare::TComparison c = Compared({Planned("85", "16:9"), Planned("24", "16:10")});
+    for (const QSizeF room : {QSizeF(640, 480), QSizeF(300, 900), QSizeF(2000, 200)}) {
+        const planner::TLayout layout = planner::LayOut(c, planner::Arrangement::SideBySide,
+                                                        planner::ScaleMode::Fit, 0, 1, room);
+        QVERIFY(layout.Size.width() <= room.width() + 1);
+        QVERIFY(layout.Size.height() <= room.height() + 1);
+        // and fills it one way
+        QVERIFY(layout.Size.width() >= room.width() - 2 || layout.Size.height() >= room.height() - 2);
+    }
+}
+
+void TPlannerViewTest::CommandLineDensityReachesTheView() {
+    QTemporaryDir folder;
+    planner::TStartParse start = planner::ParseStartArguments(
+        {QStringLiteral("orvalen-planner"), QStringLiteral("7@16:9"), QStringLiteral("5@4:3"),
+         QStringLiteral("--scale"), QStringLiteral("true"), QStringLiteral("--pixels-per-mm"),
+         QStringLiteral("4")});
+    QVERIFY2(start.Error.isEmpty(), qPrintable(start.Error));
+    planner::TPlannerWindow window(
+        std::make_unique<QSettings>(folder.filePath(QStringLiteral("p.conf")), QSettings::IniFormat),
+        start.Options);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.TrueScale().Source, planner::ScaleSource::CommandLine);
+    QCOMPARE(window.View().PixelsPerMillimetre(), 4.0);
+    QVERIFY(window.ScaleText().contains(QStringLiteral("4.00")));
+    // What is on the screen: the view grabbed as it was painted.
+    const QImage shown = window.View().grab().toImage();
+    const std::optional<QRect> red = BoxOf(shown, kRed);
+    QVERIFY(red.has_value());
+    QVERIFY(std::abs(red->width() - window.Shown()->Displays[0].Figures.Width * 4) <= 1);
+}
+
+QTEST_MAIN(TPlannerViewTest)
 #include "planner_view_test.moc"
