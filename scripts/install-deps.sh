@@ -10,9 +10,10 @@
 set -eu
 
 # Building and running.
-# orvalen-compare is built by default: CLI11 and nlohmann-json are build dependencies.
+# orvalen-compare is built by default: CLI11 and nlohmann-json are build dependencies. The
+# planner's translation is built with Qt Linguist's lupdate and lrelease.
 run_packages="build-essential cmake git pkg-config qt6-base-dev libjpeg-dev libfontconfig-dev
-libxcb1-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev"
+libxcb1-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev qt6-tools-dev qt6-l10n-tools"
 
 # Tests, benchmarks, sanitizers and fuzzing, the package and licence checks, and the icon and
 # screenshot scripts. The end-to-end tests run under the window managers of the common
