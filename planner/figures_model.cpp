@@ -22,9 +22,7 @@ QString Two(TExtended value) {
 QString General(TExtended value) {
     return QString::fromStdString(engine::GeneralForm(value, kPlanSeparator));
 }
-QString Optional(const std::optional<TExtended>& value) {
-    return value ? Two(*value) : QString();
-}
+QString Optional(const std::optional<TExtended>& value) { return value ? Two(*value) : QString(); }
 
 }  // namespace
 
@@ -44,31 +42,27 @@ void TFiguresModel::SetComparison(const compare::TComparison& c, const QStringLi
         if (any) m_rows.push_back(std::move(row));
     };
     const auto found = [](const TComparedDisplay& d) { return d.Figures.Found; };
-    add(tr("Input"), [](const TComparedDisplay& d) {
-        return QString::fromStdString(d.Argument.Text);
-    });
+    add(tr("Input"),
+        [](const TComparedDisplay& d) { return QString::fromStdString(d.Argument.Text); });
     add(tr("Diagonal (mm)"), [](const TComparedDisplay& d) { return Two(d.Figures.Diagonal); });
     add(tr("Diagonal (in)"),
         [inch](const TComparedDisplay& d) { return Two(TExtended(d.Figures.Diagonal) / inch); });
     add(tr("Ratio"), [](const TComparedDisplay& d) {
-        return QStringLiteral("%1 (%2)")
-            .arg(QString::fromStdString(d.Argument.RatioText), General(d.Argument.Ratio));
+        return QStringLiteral("%1 (%2)").arg(QString::fromStdString(d.Argument.RatioText),
+                                             General(d.Argument.Ratio));
     });
-    add(tr("Width (mm)"), [found](const TComparedDisplay& d) {
-        return found(d) ? Two(d.Figures.Width) : QString();
-    });
+    add(tr("Width (mm)"),
+        [found](const TComparedDisplay& d) { return found(d) ? Two(d.Figures.Width) : QString(); });
     add(tr("Height (mm)"), [found](const TComparedDisplay& d) {
         return found(d) ? Two(d.Figures.Height) : tr("no height found");
     });
-    add(tr("Area (mm²)"), [](const TComparedDisplay& d) {
-        return QString::number(d.Figures.Area);
-    });
+    add(tr("Area (mm²)"),
+        [](const TComparedDisplay& d) { return QString::number(d.Figures.Area); });
     add(tr("Two side by side, diagonal (mm)"), [found](const TComparedDisplay& d) {
         return found(d) ? Two(d.SideBySideDiagonal) : QString();
     });
-    add(tr("Four tiled 2 x 2, diagonal (mm)"), [found](const TComparedDisplay& d) {
-        return found(d) ? Two(d.TileDiagonal) : QString();
-    });
+    add(tr("Four tiled 2 x 2, diagonal (mm)"),
+        [found](const TComparedDisplay& d) { return found(d) ? Two(d.TileDiagonal) : QString(); });
     add(tr("Area, % of the largest"),
         [](const TComparedDisplay& d) { return Optional(d.AreaPercentOfLargest); });
     add(tr("Width against the largest (mm)"),
@@ -117,9 +111,8 @@ void TFiguresModel::SetComparison(const compare::TComparison& c, const QStringLi
     for (std::size_t a = 0; a < angles.size(); ++a) {
         add(tr("Distance for %1° across (mm)").arg(General(angles[a])),
             [a](const TComparedDisplay& d) {
-                return a < d.RecommendedDistances.size()
-                           ? Two(d.RecommendedDistances[a].Distance)
-                           : QString();
+                return a < d.RecommendedDistances.size() ? Two(d.RecommendedDistances[a].Distance)
+                                                         : QString();
             });
     }
     add(tr("Distance where pixels blend (mm)"),
@@ -189,8 +182,7 @@ QVariant TFiguresModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             // A screen reader hears which figure of which display it is on.
             return QStringLiteral("%1, %2: %3")
-                .arg(m_names[index.column()], row.Label,
-                     value.isEmpty() ? tr("not given") : value);
+                .arg(m_names[index.column()], row.Label, value.isEmpty() ? tr("not given") : value);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         default:

@@ -93,9 +93,9 @@ protected:
         painter.setBrush(QColor(0xdd, 0xe8, 0xf4));
         painter.drawRoundedRect(card, m_width * 3.18 / kCardWidthMillimetres,
                                 m_width * 3.18 / kCardWidthMillimetres);
-        painter.drawText(card.adjusted(8, 8, -8, -8), Qt::AlignCenter,
-                         QCoreApplication::translate("planner::TPlannerWindow",
-                                                     "85.60 x 53.98 mm"));
+        painter.drawText(
+            card.adjusted(8, 8, -8, -8), Qt::AlignCenter,
+            QCoreApplication::translate("planner::TPlannerWindow", "85.60 x 53.98 mm"));
     }
 
 private:
@@ -116,10 +116,10 @@ TPlannerWindow::TPlannerWindow(std::unique_ptr<QSettings> settings, const TStart
     }
     if (!plan || plan->Displays.empty()) {
         TPlan first;
-        first.Displays.push_back({tr("Display %1").arg(1).toStdString(), "27",
-                                  DiagonalUnit::Inch, "16:9", ""});
-        first.Displays.push_back({tr("Display %1").arg(2).toStdString(), "24",
-                                  DiagonalUnit::Inch, "16:10", ""});
+        first.Displays.push_back(
+            {tr("Display %1").arg(1).toStdString(), "27", DiagonalUnit::Inch, "16:9", ""});
+        first.Displays.push_back(
+            {tr("Display %1").arg(2).toStdString(), "24", DiagonalUnit::Inch, "16:10", ""});
         plan = first;
     }
     m_plan = *plan;
@@ -204,8 +204,7 @@ void TPlannerWindow::BuildWidgets() {
 
     auto* optionsBox = new QGroupBox(tr("For every display"), side);
     auto* options = new QFormLayout(optionsBox);
-    const auto option = [&](QWidget* w, const QString& label, const QString& name,
-                            QLabel** error) {
+    const auto option = [&](QWidget* w, const QString& label, const QString& name, QLabel** error) {
         w->setObjectName(name);
         w->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
         auto* l = new QLabel(label, optionsBox);
@@ -272,8 +271,7 @@ void TPlannerWindow::BuildWidgets() {
     m_scaleText = new QLabel(viewPane);
     m_scaleText->setObjectName(QStringLiteral("scaleText"));
     m_scaleText->setWordWrap(true);
-    m_scaleText->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
-                                         Qt::TextSelectableByMouse);
+    m_scaleText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     viewLayout->addWidget(m_scaleText);
     m_scroll = new QScrollArea(viewPane);
     m_scroll->setObjectName(QStringLiteral("viewScroll"));
@@ -339,10 +337,9 @@ void TPlannerWindow::BuildWidgets() {
 
 void TPlannerWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    const auto exporter = [this, file](const QString& text, const QString& title,
-                                       const QString& filter,
-                                       bool (TPlannerWindow::*write)(const QString&, QString&)
-                                           const) {
+    const auto exporter = [this, file](
+                              const QString& text, const QString& title, const QString& filter,
+                              bool (TPlannerWindow::*write)(const QString&, QString&) const) {
         QAction* action = file->addAction(text);
         connect(action, &QAction::triggered, this,
                 [this, title, filter, write] { ExportWithDialog(title, filter, write); });

@@ -87,7 +87,8 @@ TPlannedDisplay DisplayFromArgument(const std::string& argument) {
     const std::string_view letters = diagonal.substr(numberEnd);
     bool isUnit = false;
     for (const char* unit : {"in", "cm", "mm"}) {
-        if (letters.size() == 2 && std::tolower(static_cast<unsigned char>(letters[0])) == unit[0] &&
+        if (letters.size() == 2 &&
+            std::tolower(static_cast<unsigned char>(letters[0])) == unit[0] &&
             std::tolower(static_cast<unsigned char>(letters[1])) == unit[1]) {
             isUnit = true;
         }

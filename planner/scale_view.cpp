@@ -99,8 +99,7 @@ TLayout LayOut(const compare::TComparison& comparison, Arrangement arrangement, 
     // whole device pixel.
     const auto at = [&](double mm) {
         if (mode == ScaleMode::OnePixel) return Clamped(std::trunc(mm)) + kViewMargin;
-        return Clamped(std::round(mm * devicePixelsPerMillimetre)) / devicePixelRatio +
-               kViewMargin;
+        return Clamped(std::round(mm * devicePixelsPerMillimetre)) / devicePixelRatio + kViewMargin;
     };
     // A rectangle from its corner and size in millimetres; in the one-pixel mode the size is
     // truncated on its own, so that a display is trunc(width) x height pixels wherever it is.

@@ -24,8 +24,8 @@ enum class Arrangement {
 
 // One display's place in the view, in the view's (logical) pixels.
 struct TOutline {
-    std::size_t Display = 0;  // index in the comparison
-    QRectF Screen;            // the screen's outline
+    std::size_t Display = 0;        // index in the comparison
+    QRectF Screen;                  // the screen's outline
     std::optional<QRectF> Outer;    // with its bezels
     std::optional<QRectF> Content;  // the picture of the content ratio
     bool Largest = false;           // the one largest area, outlined in red

@@ -111,8 +111,7 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
         QStringLiteral("true|fit|mm"));
     const QCommandLineOption density(
         QStringLiteral("pixels-per-mm"),
-        QCoreApplication::translate("planner",
-                                    "Device pixels per millimetre for the true size"),
+        QCoreApplication::translate("planner", "Device pixels per millimetre for the true size"),
         QStringLiteral("N"));
     const QCommandLineOption inch(
         QStringLiteral("inch"),
@@ -142,9 +141,9 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
         } else if (value == QLatin1String("mm")) {
             result.Options.Scale = ScaleMode::OnePixel;
         } else {
-            result.Error = QCoreApplication::translate(
-                               "planner", "--scale: '%1' is not true, fit or mm")
-                               .arg(value);
+            result.Error =
+                QCoreApplication::translate("planner", "--scale: '%1' is not true, fit or mm")
+                    .arg(value);
             return result;
         }
     }
@@ -152,10 +151,10 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
         bool ok = false;
         const double value = parser.value(density).toDouble(&ok);
         if (!ok || !std::isfinite(value) || !(value > 0) || value > 1000) {
-            result.Error = QCoreApplication::translate(
-                               "planner",
-                               "--pixels-per-mm: '%1' is not a number above 0 and up to 1000")
-                               .arg(parser.value(density));
+            result.Error =
+                QCoreApplication::translate(
+                    "planner", "--pixels-per-mm: '%1' is not a number above 0 and up to 1000")
+                    .arg(parser.value(density));
             return result;
         }
         result.Options.PixelsPerMillimetre = value;
@@ -173,10 +172,9 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
     }
     const QStringList displays = parser.positionalArguments();
     if (displays.size() > static_cast<qsizetype>(kMostPlannedDisplays)) {
-        result.Error =
-            QCoreApplication::translate("planner", "At most %1 displays, not %2")
-                .arg(kMostPlannedDisplays)
-                .arg(displays.size());
+        result.Error = QCoreApplication::translate("planner", "At most %1 displays, not %2")
+                           .arg(kMostPlannedDisplays)
+                           .arg(displays.size());
         return result;
     }
     if (!displays.isEmpty() || parser.isSet(inch)) {

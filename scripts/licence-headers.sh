@@ -4,7 +4,8 @@
 #
 # Every file of the tree says its licence the REUSE way: a file that can hold a comment starts
 # with a licence identifier line (after its #! or <?xml line) and a copyright line; the others (pictures, test inputs, expected outputs, the Debian
-# changelog and copyright, the README) are listed in .reuse/dep5.
+# changelog and copyright, the README, the translations that lupdate rewrites) are listed in
+# .reuse/dep5.
 #   scripts/licence-headers.sh          fails on a file without its lines, then runs reuse lint
 #   scripts/licence-headers.sh --add    writes the lines into the files that lack them
 set -eu
@@ -19,8 +20,8 @@ copyright="${spdx}FileCopyrightText: 2026 The Orvalen developers"
 comment_style() {
     case $1 in
     tests/fuzz/corpus/* | tests/compare/golden/* | tests/support/offscreen-screen.json | \
-        *.png | *.jpg | *.md | LICENSE | LICENSES/* | .reuse/* | packaging/changelog | \
-        packaging/copyright) ;;
+        planner/translations/*.ts | *.png | *.jpg | *.md | LICENSE | LICENSES/* | .reuse/* | \
+        packaging/changelog | packaging/copyright) ;;
     *.cpp | *.h) echo "//" ;;
     *.xml | *.svg) echo "<!--" ;;
     *.1) echo '.\"' ;;

@@ -99,19 +99,17 @@ void TPlannerFiguresTest::FiguresAreOrvalenCompares_data() {
         << PlanOf({Planned("34", DiagonalUnit::Inch, "3440x1440", "1800"),
                    Planned("27", DiagonalUnit::Inch, "2560x1440"),
                    Planned("32", DiagonalUnit::Inch, "3840x2160")});
-    QTest::newRow("every option")
-        << PlanOf({Planned("34", DiagonalUnit::Inch, "3440x1440", "1800"),
-                   Planned("140", DiagonalUnit::Centimetre, "64:27"),
-                   Planned("1200.5", DiagonalUnit::Millimetre, "2.35:1")},
-                  all);
-    QTest::newRow("classic inch, eight displays")
-        << PlanOf({Planned("7", DiagonalUnit::Inch, "16:9"), Planned("5", DiagonalUnit::Inch, "4:3"),
-                   Planned("29", DiagonalUnit::Inch, "5:4"), Planned("55", DiagonalUnit::Inch, "3:2"),
-                   Planned("24", DiagonalUnit::Inch, "16:10"),
-                   Planned("49", DiagonalUnit::Inch, "32:9", "1000"),
-                   Planned("65", DiagonalUnit::Inch, "2.39:1"),
-                   Planned("0.5", DiagonalUnit::Inch, "43:18")},
-                  classic);
+    QTest::newRow("every option") << PlanOf({Planned("34", DiagonalUnit::Inch, "3440x1440", "1800"),
+                                             Planned("140", DiagonalUnit::Centimetre, "64:27"),
+                                             Planned("1200.5", DiagonalUnit::Millimetre, "2.35:1")},
+                                            all);
+    QTest::newRow("classic inch, eight displays") << PlanOf(
+        {Planned("7", DiagonalUnit::Inch, "16:9"), Planned("5", DiagonalUnit::Inch, "4:3"),
+         Planned("29", DiagonalUnit::Inch, "5:4"), Planned("55", DiagonalUnit::Inch, "3:2"),
+         Planned("24", DiagonalUnit::Inch, "16:10"),
+         Planned("49", DiagonalUnit::Inch, "32:9", "1000"),
+         Planned("65", DiagonalUnit::Inch, "2.39:1"), Planned("0.5", DiagonalUnit::Inch, "43:18")},
+        classic);
     QTest::newRow("equal areas, none red")
         << PlanOf({Planned("27", DiagonalUnit::Inch, "16:9"),
                    Planned("27", DiagonalUnit::Inch, "1920x1080")});
@@ -169,14 +167,26 @@ void TPlannerFiguresTest::DisplayArgumentsReadBack_data() {
     const int in = static_cast<int>(DiagonalUnit::Inch);
     const int cm = static_cast<int>(DiagonalUnit::Centimetre);
     const int mm = static_cast<int>(DiagonalUnit::Millimetre);
-    QTest::newRow("curved ultrawide") << "34@3440x1440/1800R" << "34" << in << "3440x1440"
-                                      << "1800" << "34@3440x1440/1800R";
-    QTest::newRow("centimetres") << "140cm@16:9" << "140" << cm << "16:9" << "" << "140cm@16:9";
-    QTest::newRow("millimetres, blank, upper case")
-        << "1200 MM@2.35:1" << "1200" << mm << "2.35:1" << "" << "1200mm@2.35:1";
-    QTest::newRow("no ratio") << "27" << "27" << in << "16:9" << "" << "27@16:9";
-    QTest::newRow("inches named, radius without ratio")
-        << "49in/1000r" << "49" << in << "16:9" << "1000" << "49@16:9/1000R";
+    QTest::newRow("curved ultrawide") << "34@3440x1440/1800R"
+                                      << "34" << in << "3440x1440"
+                                      << "1800"
+                                      << "34@3440x1440/1800R";
+    QTest::newRow("centimetres") << "140cm@16:9"
+                                 << "140" << cm << "16:9"
+                                 << ""
+                                 << "140cm@16:9";
+    QTest::newRow("millimetres, blank, upper case") << "1200 MM@2.35:1"
+                                                    << "1200" << mm << "2.35:1"
+                                                    << ""
+                                                    << "1200mm@2.35:1";
+    QTest::newRow("no ratio") << "27"
+                              << "27" << in << "16:9"
+                              << ""
+                              << "27@16:9";
+    QTest::newRow("inches named, radius without ratio") << "49in/1000r"
+                                                        << "49" << in << "16:9"
+                                                        << "1000"
+                                                        << "49@16:9/1000R";
 }
 
 void TPlannerFiguresTest::DisplayArgumentsReadBack() {
@@ -192,12 +202,13 @@ void TPlannerFiguresTest::DisplayArgumentsReadBack() {
 void TPlannerFiguresTest::InternationalInchIsTheDefault() {
     // 7 inches of 25.4 mm at 16:9: the smallest whole height reaching 177.8 mm, from the
     // plain search loop.
-    const planner::TEvaluation e = planner::Evaluate(PlanOf({Planned("7", DiagonalUnit::Inch, "16:9")}));
+    const planner::TEvaluation e =
+        planner::Evaluate(PlanOf({Planned("7", DiagonalUnit::Inch, "16:9")}));
     QVERIFY(e.Comparison.has_value());
     const double diagonal = engine::DiagonalFromValue(7, engine::kInternationalMillimetresPerInch);
     QCOMPARE(diagonal, 177.8);
-    const engine::TMedidasDisplay reference = orvalen_test::LinearSearch(
-        diagonal, engine::SquaredDiagonal(diagonal), engine::kRatio16x9);
+    const engine::TMedidasDisplay reference =
+        orvalen_test::LinearSearch(diagonal, engine::SquaredDiagonal(diagonal), engine::kRatio16x9);
     QCOMPARE(e.Comparison->Displays[0].Figures.Height, reference.Height);
     QCOMPARE(e.Comparison->Displays[0].Figures.Width, reference.Width);
     QCOMPARE(static_cast<double>(e.Comparison->MillimetresPerInch), 25.4);
@@ -211,7 +222,8 @@ void TPlannerFiguresTest::InternationalInchIsTheDefault() {
 void TPlannerFiguresTest::BadFieldKeepsTheLastGoodView() {
     QTemporaryDir folder;
     planner::TStartOptions start;
-    start.Plan = PlanOf({Planned("34", DiagonalUnit::Inch, "21:9"), Planned("27", DiagonalUnit::Inch, "16:9")});
+    start.Plan = PlanOf(
+        {Planned("34", DiagonalUnit::Inch, "21:9"), Planned("27", DiagonalUnit::Inch, "16:9")});
     planner::TPlannerWindow window(SettingsIn(folder), start);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -136,7 +136,7 @@ void TPlannerSettingsTest::LastSessionReopens() {
 void TPlannerSettingsTest::StartArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("displays");
-    QTest::addColumn<int>("scale");  // -1 for none
+    QTest::addColumn<int>("scale");       // -1 for none
     QTest::addColumn<double>("density");  // 0 for none
     QTest::addColumn<QString>("error");   // what the message contains, "" for none
     QTest::newRow("the issue's example")
@@ -150,8 +150,7 @@ void TPlannerSettingsTest::StartArguments_data() {
     QTest::newRow("mm") << QStringList{"--scale=mm", "27"} << 1
                         << static_cast<int>(planner::ScaleMode::OnePixel) << 0.0 << "";
     QTest::newRow("bad scale") << QStringList{"--scale", "big"} << -1 << -1 << 0.0 << "big";
-    QTest::newRow("bad density") << QStringList{"--pixels-per-mm", "-3"} << -1 << -1 << 0.0
-                                 << "-3";
+    QTest::newRow("bad density") << QStringList{"--pixels-per-mm", "-3"} << -1 << -1 << 0.0 << "-3";
     QTest::newRow("bad display") << QStringList{"27@0:9"} << -1 << -1 << 0.0 << "27@0:9";
     QTest::newRow("nine displays")
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << -1 << -1 << 0.0 << "9";

@@ -59,7 +59,8 @@ void TPlannerTranslationTest::WindowSpeaksPortuguese() {
     start.Scale = planner::ScaleMode::TrueSize;
     start.PixelsPerMillimetre = 4;
     planner::TPlannerWindow window(
-        std::make_unique<QSettings>(folder.filePath(QStringLiteral("p.conf")), QSettings::IniFormat),
+        std::make_unique<QSettings>(folder.filePath(QStringLiteral("p.conf")),
+                                    QSettings::IniFormat),
         start);
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvalen Planejador"));
     QStringList menus;

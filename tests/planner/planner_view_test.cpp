@@ -71,12 +71,12 @@ void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity_data() {
     QTest::newRow("4 px/mm") << 4.0 << 1.0 << static_cast<int>(planner::Arrangement::Stand);
     QTest::newRow("4 px/mm, twice the pixels")
         << 4.0 << 2.0 << static_cast<int>(planner::Arrangement::Stand);
-    QTest::newRow("96 dpi, in a row") << 96 / 25.4 << 1.0
-                                      << static_cast<int>(planner::Arrangement::SideBySide);
+    QTest::newRow("96 dpi, in a row")
+        << 96 / 25.4 << 1.0 << static_cast<int>(planner::Arrangement::SideBySide);
     QTest::newRow("7.3 px/mm at 1.5, in a row")
         << 7.3 << 1.5 << static_cast<int>(planner::Arrangement::SideBySide);
-    QTest::newRow("2.2 px/mm at 1.25") << 2.2 << 1.25
-                                       << static_cast<int>(planner::Arrangement::Stand);
+    QTest::newRow("2.2 px/mm at 1.25")
+        << 2.2 << 1.25 << static_cast<int>(planner::Arrangement::Stand);
 }
 
 void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity() {
@@ -99,11 +99,13 @@ void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity() {
     };
     const engine::TMedidasDisplay& seven = c.Displays[0].Figures;
     const engine::TMedidasDisplay& five = c.Displays[1].Figures;
-    QVERIFY2(near(red->width(), seven.Width * density),
-             qPrintable(QStringLiteral("%1 against %2").arg(red->width()).arg(seven.Width * density)));
+    QVERIFY2(
+        near(red->width(), seven.Width * density),
+        qPrintable(QStringLiteral("%1 against %2").arg(red->width()).arg(seven.Width * density)));
     QVERIFY(near(red->height(), seven.Height * density));
-    QVERIFY2(near(blue->width(), five.Width * density),
-             qPrintable(QStringLiteral("%1 against %2").arg(blue->width()).arg(five.Width * density)));
+    QVERIFY2(
+        near(blue->width(), five.Width * density),
+        qPrintable(QStringLiteral("%1 against %2").arg(blue->width()).arg(five.Width * density)));
     QVERIFY(near(blue->height(), five.Height * density));
 }
 
@@ -165,7 +167,8 @@ void TPlannerViewTest::FitToWindowFitsTheRoom() {
         QVERIFY(layout.Size.width() <= room.width() + 1);
         QVERIFY(layout.Size.height() <= room.height() + 1);
         // and fills it one way
-        QVERIFY(layout.Size.width() >= room.width() - 2 || layout.Size.height() >= room.height() - 2);
+        QVERIFY(layout.Size.width() >= room.width() - 2 ||
+                layout.Size.height() >= room.height() - 2);
     }
 }
 
@@ -177,7 +180,8 @@ void TPlannerViewTest::CommandLineDensityReachesTheView() {
          QStringLiteral("4")});
     QVERIFY2(start.Error.isEmpty(), qPrintable(start.Error));
     planner::TPlannerWindow window(
-        std::make_unique<QSettings>(folder.filePath(QStringLiteral("p.conf")), QSettings::IniFormat),
+        std::make_unique<QSettings>(folder.filePath(QStringLiteral("p.conf")),
+                                    QSettings::IniFormat),
         start.Options);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
