@@ -1,0 +1,145 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+# The planner as a user starts it, on a real X server of its own:
+#   - `orvalen-planner 7@16:9 5@4:3 --scale true --pixels-per-mm 4` in English (LANG=C): the
+#     window is titled "Orvalen Planner" and shows a solid red outline of 4 x the width and
+#     height in millimetres of the 7-inch display (the inch of 25.4 mm) and a blue one for the
+#     5-inch display (planner_screen_check);
+#   - Edit > Copy as command, File > Export SVG drawing and File > Export CSV figures, with
+#     the keyboard only: the files hold what orvalen-compare writes for the copied command;
+#   - with LANG=pt_BR.UTF-8 the window is titled "Orvalen Planejador".
+#
+#   planner_run.sh PLANNER COMPARE CHECKER SELECTION WM
+#
+# WM is a window manager scripts/x11-session.sh can start ("none" for none). Exits 77
+# (skipped) only when no X server can be started.
+set -u
+
+planner=$1
+compare=$2
+checker=$3
+selection=$4
+wm=${5:-none}
+here=$(cd "$(dirname "$0")/../.." && pwd)
+timeout_s=30
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+give_up() {
+    echo "FAIL: $*"
+    exit 1
+}
+for tool in xdotool xprop; do
+    command -v "$tool" >/dev/null 2>&1 || give_up "$tool is missing (scripts/install-deps.sh installs it)"
+done
+
+# shellcheck source=../../scripts/x11-session.sh
+. "$here/scripts/x11-session.sh"
+x11_session_init || give_up "no folder for the session"
+x11_start_desktop "$wm"
+case $? in
+0) ;;
+77) echo "SKIP: no X server"; exit 77 ;;
+*) give_up "the X server or the window manager $wm did not start" ;;
+esac
+work=$x11_work
+echo "X server on $DISPLAY, window manager: $wm"
+
+app_pid=""
+window=""
+# start_planner LANG TITLE ARGS...: the planner with its settings in a folder of its own,
+# until its window titled TITLE is shown.
+start_planner() {
+    lang=$1
+    title=$2
+    shift 2
+    x11_stop "$app_pid"
+    env LANG="$lang" LC_ALL= LC_MESSAGES= XDG_CONFIG_HOME="$work/config" "$planner" "$@" \
+        >"$work/planner.log" 2>&1 &
+    app_pid=$!
+    x11_track "$app_pid"
+    shown() {
+        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+        echo "windows titled '$title': ${window:-none}"
+        [ -n "$window" ]
+    }
+    wait_until "$timeout_s" shown || { cat "$work/planner.log"; return 1; }
+}
+focus_is() {
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    echo "the focus is in ${focus:-no window}, not in $1"
+    [ "$focus" = "$1" ]
+}
+# keys KEY...: typed into the window that has the focus, as a person types them.
+keys() { xdotool key --delay 50 "$@"; }
+file_written() {
+    echo "$1: $(wc -c <"$1" 2>/dev/null || echo missing) bytes"
+    [ -s "$1" ]
+}
+# export_with MNEMONIC FILE: File > the export of that mnemonic, the file name typed into the
+# dialog.
+export_with() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    wait_until "$timeout_s" focus_is "$window" || fail "the planner does not get the focus"
+    keys alt+f "$1"
+    dialog_shown() {
+        dialog=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1)
+        echo "dialog: ${dialog:-none}"
+        [ -n "$dialog" ]
+    }
+    wait_until "$timeout_s" dialog_shown "$1" "$3" || { fail "no dialog '$3'"; return; }
+    wait_until "$timeout_s" focus_is "$dialog" || true
+    xdotool type --delay 20 "$2"
+    keys Return
+    wait_until "$timeout_s" file_written "$2" || fail "File > '$3' did not write $2"
+}
+
+start_planner C "Orvalen Planner" 7@16:9 5@4:3 --scale true --pixels-per-mm 4 ||
+    give_up "the planner's window did not appear"
+measured() { "$checker" "$window" 4 7@16:9 5@4:3 "$work/grab.png"; }
+wait_until "$timeout_s" measured || fail "the outlines are not to scale (grab in $work/grab.png)"
+measured
+
+# Copy as command, through the clipboard.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+wait_until "$timeout_s" focus_is "$window" || fail "the planner does not get the focus"
+keys alt+e c
+command_copied() {
+    command=$("$selection" print clipboard)
+    echo "clipboard: $command"
+    case $command in orvalen-compare\ *) return 0 ;; esac
+    return 1
+}
+wait_until "$timeout_s" command_copied || fail "Edit > Copy as command left no command"
+command=$("$selection" print clipboard)
+echo "command: $command"
+
+export_with s "$work/view.svg" "Export SVG drawing"
+export_with c "$work/figures.csv" "Export CSV figures"
+# What orvalen-compare writes for the copied command (its words split as a shell would: the
+# command holds no quotes here).
+# shellcheck disable=SC2086
+set -- ${command#orvalen-compare }
+"$compare" "$@" --format csv --svg "$work/compare.svg" >"$work/compare.csv" ||
+    fail "orvalen-compare refuses the copied command: $command"
+cmp "$work/view.svg" "$work/compare.svg" || fail "the SVG drawing is not orvalen-compare's"
+cmp "$work/figures.csv" "$work/compare.csv" || fail "the CSV figures are not orvalen-compare's"
+grep -q '<svg' "$work/view.svg" || fail "the SVG drawing has no <svg> element"
+head -n 1 "$work/figures.csv"
+
+# The language follows the locale.
+start_planner pt_BR.UTF-8 "Orvalen Planejador" 7@16:9 5@4:3 ||
+    fail "with LANG=pt_BR.UTF-8 no window is titled Orvalen Planejador"
+start_planner C "Orvalen Planner" || fail "with LANG=C no window is titled Orvalen Planner"
+x11_stop "$app_pid"
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures failures"
+    exit 1
+fi
+echo "PASS"
