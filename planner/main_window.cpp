@@ -253,7 +253,7 @@ void TPlannerWindow::BuildWidgets() {
                            static_cast<int>(Arrangement::TopLeft));
     m_arrangement->addItem(tr("Side by side"), static_cast<int>(Arrangement::SideBySide));
     m_arrangement->setAccessibleName(tr("Arrangement"));
-    auto* arrangementLabel = new QLabel(tr("Arran&gement:"), viewBox);
+    auto* arrangementLabel = new QLabel(tr("Arrange&ment:"), viewBox);
     arrangementLabel->setBuddy(m_arrangement);
     viewForm->addRow(arrangementLabel, m_arrangement);
     auto* calibrate = new QPushButton(tr("&Calibrate the screen..."), viewBox);
@@ -322,6 +322,7 @@ void TPlannerWindow::BuildWidgets() {
         ShowScale();
     });
     connect(calibrate, &QPushButton::clicked, this, &TPlannerWindow::OpenCalibration);
+    connect(m_view, &TScaleView::Resized, this, [this] { m_scaleText->setText(ScaleText()); });
 
     m_filling = true;
     m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);

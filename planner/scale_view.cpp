@@ -248,7 +248,6 @@ void TScaleView::Paint(QPainter& painter, const TLayout& layout) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QFontMetricsF metrics(font());
     const double lineHeight = metrics.lineSpacing();
-    const bool overlaid = m_arrangement != Arrangement::SideBySide;
     // The red one last, so that no blue outline covers it.
     std::vector<const TOutline*> order;
     for (const TOutline& o : layout.Outlines) {
@@ -289,15 +288,24 @@ void TScaleView::Paint(QPainter& painter, const TLayout& layout) const {
             painter.drawRect(inside(*o->Content));
         }
     }
-    // Labels: inside each screen's top-left corner; overlaid ones one line below another.
-    int line = 0;
+    // Labels: inside each screen's top-left corner, moved down a line at a time while they
+    // would cover a label already written.
+    std::vector<QRectF> written;
+    painter.setPen(palette().color(QPalette::Text));
     for (const TOutline& o : layout.Outlines) {
-        const QRectF r = o.Screen;
-        const double top = r.top() + 4 + (overlaid ? line * lineHeight : 0);
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QPointF(r.left() + 6, top + metrics.ascent()), Label(o));
-        ++line;
+        const QString label = Label(o);
+        QRectF box(o.Screen.left() + 6, o.Screen.top() + 4, metrics.horizontalAdvance(label),
+                   lineHeight);
+        const auto covers = [&box](const QRectF& other) { return other.intersects(box); };
+        while (std::any_of(written.begin(), written.end(), covers)) box.translate(0, lineHeight);
+        painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), label);
+        written.push_back(box);
     }
+}
+
+void TScaleView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit Resized();
 }
 
 }  // namespace planner

@@ -52,7 +52,8 @@ double FitPixelsPerMillimetre(const compare::TComparison& comparison, Arrangemen
 
 // The view: every display to scale, the largest outlined in solid red, the others in dashed
 // blue (each edge's dashes start at its corner, so the corners are always drawn), each
-// labelled with its name and area ("(largest)" after the red one's).
+// labelled with its name and area ("(largest)" after the red one's) inside its top-left
+// corner, or lower where the label of an overlaid display already stands.
 class TScaleView : public QWidget {
     Q_OBJECT
 
@@ -78,8 +79,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // The view's size changed, and fit to window's density with it.
+    void Resized();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TLayout LayoutAt(double devicePixelRatio) const;

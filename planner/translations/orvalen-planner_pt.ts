@@ -390,10 +390,6 @@
         <translation>Disposição</translation>
     </message>
     <message>
-        <source>Arran&amp;gement:</source>
-        <translation>Dis&amp;posição:</translation>
-    </message>
-    <message>
         <source>&amp;Calibrate the screen...</source>
         <translation>&amp;Calibrar a tela...</translation>
     </message>
@@ -536,6 +532,10 @@
     <message>
         <source>Could not write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Arrange&amp;ment:</source>
+        <translation>Disp&amp;osição:</translation>
     </message>
 </context>
 <context>
