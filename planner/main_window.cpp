@@ -160,7 +160,7 @@ void TPlannerWindow::BuildWidgets() {
         return b;
     };
     m_add = button(tr("&Add"), QStringLiteral("addDisplay"));
-    m_duplicate = button(tr("D&uplicate"), QStringLiteral("duplicateDisplay"));
+    m_duplicate = button(tr("Dup&licate"), QStringLiteral("duplicateDisplay"));
     m_remove = button(tr("&Remove"), QStringLiteral("removeDisplay"));
     m_up = button(tr("Move u&p"), QStringLiteral("moveUp"));
     m_down = button(tr("Move do&wn"), QStringLiteral("moveDown"));
@@ -185,7 +185,7 @@ void TPlannerWindow::BuildWidgets() {
     m_unit->addItem(tr("inches"), static_cast<int>(DiagonalUnit::Inch));
     m_unit->addItem(tr("centimetres"), static_cast<int>(DiagonalUnit::Centimetre));
     m_unit->addItem(tr("millimetres"), static_cast<int>(DiagonalUnit::Millimetre));
-    field(m_unit, tr("U&nit:"), QStringLiteral("unit"));
+    field(m_unit, tr("&Unit:"), QStringLiteral("unit"));
     m_ratio = new QComboBox(displayBox);
     m_ratio->setEditable(true);
     m_ratio->setInsertPolicy(QComboBox::NoInsert);
@@ -193,7 +193,7 @@ void TPlannerWindow::BuildWidgets() {
         m_ratio->addItem(QString::fromUtf8(preset.Label), QString::fromUtf8(preset.Ratio));
     }
     m_ratio->setToolTip(tr("W:H, a decimal such as 1.85, or a resolution such as 2560x1440"));
-    field(m_ratio, tr("&Ratio:"), QStringLiteral("ratio"));
+    field(m_ratio, tr("Rat&io:"), QStringLiteral("ratio"));
     m_radius = new QLineEdit(displayBox);
     m_radius->setPlaceholderText(tr("flat; e.g. 1800 for 1800R"));
     field(m_radius, tr("&Curve radius (mm):"), QStringLiteral("radius"));
@@ -219,16 +219,16 @@ void TPlannerWindow::BuildWidgets() {
     m_inch = new QComboBox(optionsBox);
     m_inch->addItem(tr("International inch (25.4 mm)"), static_cast<int>(InchKind::International));
     m_inch->addItem(tr("Classic program's inch (25 mm)"), static_cast<int>(InchKind::Classic));
-    option(m_inch, tr("&Inch:"), QStringLiteral("inch"), nullptr);
+    option(m_inch, tr("Inch:"), QStringLiteral("inch"), nullptr);
     m_distance = new QLineEdit(optionsBox);
     m_distance->setPlaceholderText(tr("e.g. 2.5m, 80cm, 98in"));
-    option(m_distance, tr("Viewing &distance:"), QStringLiteral("distance"), &m_distanceError);
+    option(m_distance, tr("Viewing dis&tance:"), QStringLiteral("distance"), &m_distanceError);
     m_bezels = new QLineEdit(optionsBox);
     m_bezels->setPlaceholderText(tr("mm all round, or left,top,right,bottom"));
     option(m_bezels, tr("&Bezels (mm):"), QStringLiteral("bezels"), &m_bezelsError);
     m_content = new QLineEdit(optionsBox);
     m_content->setPlaceholderText(tr("e.g. 2.39:1"));
-    option(m_content, tr("Con&tent aspect:"), QStringLiteral("content"), &m_contentError);
+    option(m_content, tr("C&ontent aspect:"), QStringLiteral("content"), &m_contentError);
     m_equivalent = new QLineEdit(optionsBox);
     m_equivalent->setPlaceholderText(tr("e.g. 16:9"));
     option(m_equivalent, tr("E&quivalent in ratio:"), QStringLiteral("equivalent"),
@@ -256,7 +256,7 @@ void TPlannerWindow::BuildWidgets() {
     auto* arrangementLabel = new QLabel(tr("Arrange&ment:"), viewBox);
     arrangementLabel->setBuddy(m_arrangement);
     viewForm->addRow(arrangementLabel, m_arrangement);
-    auto* calibrate = new QPushButton(tr("&Calibrate the screen..."), viewBox);
+    auto* calibrate = new QPushButton(tr("Calibrate the screen..."), viewBox);
     calibrate->setObjectName(QStringLiteral("calibrate"));
     calibrate->setAccessibleName(tr("Calibrate the screen"));
     viewForm->addRow(calibrate);
@@ -286,6 +286,8 @@ void TPlannerWindow::BuildWidgets() {
     m_table->setAccessibleName(tr("Figures"));
     m_table->setModel(m_figures);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab leaves the table, as it leaves every other control; the arrows move between cells.
+    m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     right->setStretchFactor(0, 3);

@@ -239,11 +239,7 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>D&amp;uplicate</source>
-        <translation>D&amp;uplicar</translation>
+        <translation>Adi&amp;cionar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -251,11 +247,11 @@
     </message>
     <message>
         <source>Move u&amp;p</source>
-        <translation>&amp;Subir</translation>
+        <translation>Su&amp;bir</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation>Des&amp;cer</translation>
+        <translation>Descer</translation>
     </message>
     <message>
         <source>Chosen display</source>
@@ -282,16 +278,8 @@
         <translation>milímetros</translation>
     </message>
     <message>
-        <source>U&amp;nit:</source>
-        <translation>U&amp;nidade:</translation>
-    </message>
-    <message>
         <source>W:H, a decimal such as 1.85, or a resolution such as 2560x1440</source>
         <translation>L:A, um decimal como 1.85 ou uma resolução como 2560x1440</translation>
-    </message>
-    <message>
-        <source>&amp;Ratio:</source>
-        <translation>&amp;Proporção:</translation>
     </message>
     <message>
         <source>flat; e.g. 1800 for 1800R</source>
@@ -299,7 +287,7 @@
     </message>
     <message>
         <source>&amp;Curve radius (mm):</source>
-        <translation>Raio da c&amp;urvatura (mm):</translation>
+        <translation>Ra&amp;io da curvatura (mm):</translation>
     </message>
     <message>
         <source>For every display</source>
@@ -314,16 +302,8 @@
         <translation>Polegada do programa clássico (25 mm)</translation>
     </message>
     <message>
-        <source>&amp;Inch:</source>
-        <translation>Pol&amp;egada:</translation>
-    </message>
-    <message>
         <source>e.g. 2.5m, 80cm, 98in</source>
         <translation>p. ex. 2.5m, 80cm, 98in</translation>
-    </message>
-    <message>
-        <source>Viewing &amp;distance:</source>
-        <translation>&amp;Distância de visualização:</translation>
     </message>
     <message>
         <source>mm all round, or left,top,right,bottom</source>
@@ -331,15 +311,11 @@
     </message>
     <message>
         <source>&amp;Bezels (mm):</source>
-        <translation>&amp;Bordas (mm):</translation>
+        <translation>B&amp;ordas (mm):</translation>
     </message>
     <message>
         <source>e.g. 2.39:1</source>
         <translation>p. ex. 2.39:1</translation>
-    </message>
-    <message>
-        <source>Con&amp;tent aspect:</source>
-        <translation>Propor&amp;ção do conteúdo:</translation>
     </message>
     <message>
         <source>e.g. 16:9</source>
@@ -535,7 +511,35 @@
     </message>
     <message>
         <source>Arrange&amp;ment:</source>
-        <translation>Disp&amp;osição:</translation>
+        <translation>Disposição:</translation>
+    </message>
+    <message>
+        <source>Dup&amp;licate</source>
+        <translation>Dup&amp;licar</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unidade:</translation>
+    </message>
+    <message>
+        <source>Rat&amp;io:</source>
+        <translation>&amp;Proporção:</translation>
+    </message>
+    <message>
+        <source>Inch:</source>
+        <translation>Polegada:</translation>
+    </message>
+    <message>
+        <source>Viewing dis&amp;tance:</source>
+        <translation>Distância de visuali&amp;zação:</translation>
+    </message>
+    <message>
+        <source>C&amp;ontent aspect:</source>
+        <translation>Proporção do con&amp;teúdo:</translation>
+    </message>
+    <message>
+        <source>Calibrate the screen...</source>
+        <translation>Calibrar a tela...</translation>
     </message>
 </context>
 <context>
