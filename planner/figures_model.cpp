@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/number_text.h"
 #include "planner/plan.h"
@@ -26,10 +27,8 @@ QString Optional(const std::optional<TExtended>& value) { return value ? Two(*va
 
 }  // namespace
 
-void TFiguresModel::SetComparison(const compare::TComparison& c, const QStringList& names) {
-    beginResetModel();
-    m_names = names;
-    m_rows.clear();
+bool TFiguresModel::SetComparison(const compare::TComparison& c, const QStringList& names) {
+    std::vector<TRow> rows;
     const TExtended inch = c.MillimetresPerInch;
     const auto add = [&](const QString& label,
                          const std::function<QString(const TComparedDisplay&)>& value) {
@@ -39,7 +38,7 @@ void TFiguresModel::SetComparison(const compare::TComparison& c, const QStringLi
             row.Values.push_back(value(d));
             any = any || !row.Values.back().isEmpty();
         }
-        if (any) m_rows.push_back(std::move(row));
+        if (any) rows.push_back(std::move(row));
     };
     const auto found = [](const TComparedDisplay& d) { return d.Figures.Found; };
     add(tr("Input"),
@@ -159,7 +158,32 @@ void TFiguresModel::SetComparison(const compare::TComparison& c, const QStringLi
     add(tr("Equivalent diagonal, same area (in)"), [inch](const TComparedDisplay& d) {
         return d.Equivalent ? Two(d.Equivalent->SameArea / inch) : QString();
     });
+    // The same rows and columns: only the values change, and the views keep their sizes.
+    bool sameShape = names == m_names && rows.size() == m_rows.size();
+    for (std::size_t i = 0; sameShape && i < rows.size(); ++i) {
+        sameShape = rows[i].Label == m_rows[i].Label;
+    }
+    if (sameShape) {
+        // Each display's changed rows, so that a view repaints only those cells.
+        const std::vector<TRow> old = std::exchange(m_rows, std::move(rows));
+        for (int column = 0; column < columnCount(); ++column) {
+            const auto c = static_cast<std::size_t>(column);
+            int first = -1;
+            int last = -1;
+            for (std::size_t row = 0; row < m_rows.size(); ++row) {
+                if (m_rows[row].Values[c] == old[row].Values[c]) continue;
+                if (first < 0) first = static_cast<int>(row);
+                last = static_cast<int>(row);
+            }
+            if (first >= 0) emit dataChanged(index(first, column), index(last, column));
+        }
+        return false;
+    }
+    beginResetModel();
+    m_names = names;
+    m_rows = std::move(rows);
     endResetModel();
+    return true;
 }
 
 int TFiguresModel::rowCount(const QModelIndex& parent) const {

@@ -20,7 +20,9 @@ class TFiguresModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetComparison(const compare::TComparison& comparison, const QStringList& names);
+    // Shows the comparison's figures. Returns whether the rows or columns changed (and not
+    // only their values), after which a view sizes its columns anew.
+    bool SetComparison(const compare::TComparison& comparison, const QStringList& names);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

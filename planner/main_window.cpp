@@ -29,6 +29,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <stdexcept>
@@ -57,9 +58,13 @@ QLabel* ErrorLabel(QWidget* parent) {
 
 void ShowError(QLabel* label, QWidget* field, const std::string& message) {
     const QString text = message.empty() ? QString() : FromStd(message);
-    label->setText(text.isEmpty() ? QString() : QStringLiteral("⚠ ") + text);
-    label->setVisible(!text.isEmpty());
-    if (field != nullptr) field->setAccessibleDescription(text);
+    const QString shown = text.isEmpty() ? QString() : QStringLiteral("⚠ ") + text;
+    // Unchanged labels are left alone: laying out their text again is most of a key's time.
+    if (label->text() != shown) label->setText(shown);
+    if (label->isHidden() != text.isEmpty()) label->setHidden(text.isEmpty());
+    if (field != nullptr && field->accessibleDescription() != text) {
+        field->setAccessibleDescription(text);
+    }
 }
 
 bool WriteText(const QString& path, const QByteArray& bytes, QString& error) {
@@ -133,9 +138,17 @@ TPlannerWindow::TPlannerWindow(std::unique_ptr<QSettings> settings, const TStart
     ShowScale();
 }
 
-TPlannerWindow::~TPlannerWindow() = default;
+TPlannerWindow::~TPlannerWindow() {
+    // A change not yet written is written now.
+    if (m_store->isActive()) StorePlan(*m_settings, m_plan);
+}
 
 void TPlannerWindow::BuildWidgets() {
+    // The session is written a moment after the last change, not on every key.
+    m_store = new QTimer(this);
+    m_store->setSingleShot(true);
+    m_store->setInterval(500);
+    connect(m_store, &QTimer::timeout, this, [this] { StorePlan(*m_settings, m_plan); });
     auto* central = new QWidget(this);
     auto* outer = new QHBoxLayout(central);
     auto* splitter = new QSplitter(Qt::Horizontal, central);
@@ -288,8 +301,9 @@ void TPlannerWindow::BuildWidgets() {
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Tab leaves the table, as it leaves every other control; the arrows move between cells.
     m_table->setTabKeyNavigation(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to their contents when the rows or displays change, not on every key: measuring
+    // every cell's text again would take most of a change's time.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
     splitter->setStretchFactor(1, 1);
@@ -324,7 +338,10 @@ void TPlannerWindow::BuildWidgets() {
         ShowScale();
     });
     connect(calibrate, &QPushButton::clicked, this, &TPlannerWindow::OpenCalibration);
-    connect(m_view, &TScaleView::Resized, this, [this] { m_scaleText->setText(ScaleText()); });
+    connect(m_view, &TScaleView::Resized, this, [this] {
+        const QString text = ScaleText();
+        if (m_scaleText->text() != text) m_scaleText->setText(text);
+    });
 
     m_filling = true;
     m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);
@@ -405,9 +422,12 @@ void TPlannerWindow::RefreshList() {
                 : std::string();
         QListWidgetItem* item = m_list->item(i);
         // Not by colour alone: a display with a problem says so in its text.
-        item->setText(problem.empty() ? names[i] : names[i] + QStringLiteral(" ⚠"));
-        item->setToolTip(FromStd(problem));
-        item->setData(Qt::AccessibleDescriptionRole, FromStd(problem));
+        const QString text = problem.empty() ? names[i] : names[i] + QStringLiteral(" ⚠");
+        if (item->text() != text) item->setText(text);
+        if (item->toolTip() != FromStd(problem)) {
+            item->setToolTip(FromStd(problem));
+            item->setData(Qt::AccessibleDescriptionRole, FromStd(problem));
+        }
     }
     m_list->setCurrentRow(std::min(row, static_cast<int>(names.size()) - 1));
     const int count = static_cast<int>(m_plan.Displays.size());
@@ -494,10 +514,13 @@ void TPlannerWindow::Reevaluate() {
         m_shown = m_evaluation.Comparison;
         const QStringList names = Names();
         m_view->SetComparison(*m_shown, names);
-        m_figures->SetComparison(*m_shown, names);
+        if (m_figures->SetComparison(*m_shown, names)) {
+            m_table->resizeColumnsToContents();
+            m_table->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        }
         ShowScale();
     }
-    StorePlan(*m_settings, m_plan);
+    m_store->start();
 }
 
 void TPlannerWindow::AddDisplay() {
@@ -578,8 +601,11 @@ QString TPlannerWindow::ScaleText() const {
 void TPlannerWindow::ShowScale() {
     m_scroll->setWidgetResizable(m_mode == ScaleMode::Fit);
     m_view->SetScale(m_mode, TrueScale().DevicePixelsPerMillimetre);
-    m_scaleText->setText(ScaleText());
-    m_scaleText->setAccessibleName(ScaleText());
+    const QString text = ScaleText();
+    if (m_scaleText->text() != text) {
+        m_scaleText->setText(text);
+        m_scaleText->setAccessibleName(text);
+    }
 }
 
 void TPlannerWindow::SetScaleMode(ScaleMode mode) {
@@ -690,6 +716,7 @@ void TPlannerWindow::ExportWithDialog(const QString& title, const QString& filte
 }
 
 void TPlannerWindow::closeEvent(QCloseEvent* event) {
+    m_store->stop();
     StorePlan(*m_settings, m_plan);
     m_settings->sync();
     event->accept();

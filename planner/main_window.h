@@ -19,6 +19,7 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTableView;
+class QTimer;
 
 namespace planner {
 
@@ -119,6 +120,7 @@ private:
     TScaleView* m_view = nullptr;
     TFiguresModel* m_figures = nullptr;
     QTableView* m_table = nullptr;
+    QTimer* m_store = nullptr;
 };
 
 }  // namespace planner

@@ -56,8 +56,9 @@ int main(int argc, char** argv) {
     const compare::TComparison c =
         compare::Compare({arguments[3].toStdString(), arguments[4].toStdString()},
                          compare::TSettings('.', engine::kInternationalMillimetresPerInch));
-    const QImage grab = QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    const QImage grab =
+        QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(
+            QImage::Format_RGB32);
     if (grab.isNull()) {
         std::fputs("cannot grab the window\n", stderr);
         return 2;
