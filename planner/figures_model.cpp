@@ -3,6 +3,7 @@
 
 #include "planner/figures_model.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -231,6 +232,35 @@ QString TFiguresModel::Text() const {
     for (const TRow& row : m_rows) {
         text += row.Label;
         for (const QString& value : row.Values) text += QLatin1Char('\t') + value;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString TFiguresModel::Text(const QModelIndexList& cells) const {
+    std::vector<int> rows;
+    std::vector<int> columns;
+    for (const QModelIndex& cell : cells) {
+        if (!cell.isValid() || cell.model() != this) continue;
+        rows.push_back(cell.row());
+        columns.push_back(cell.column());
+    }
+    const auto unique = [](std::vector<int>& v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    unique(rows);
+    unique(columns);
+    if (rows.empty()) return {};
+    QString text = tr("Figure");
+    for (const int column : columns) text += QLatin1Char('\t') + m_names[column];
+    text += QLatin1Char('\n');
+    for (const int row : rows) {
+        const TRow& r = m_rows[static_cast<std::size_t>(row)];
+        text += r.Label;
+        for (const int column : columns) {
+            text += QLatin1Char('\t') + r.Values[static_cast<std::size_t>(column)];
+        }
         text += QLatin1Char('\n');
     }
     return text;

@@ -31,6 +31,9 @@ public:
 
     // The whole table as tab-separated lines, headers first, for the clipboard.
     QString Text() const;
+    // The chosen cells the same way: the rows and columns that hold one, each with its
+    // headers.
+    QString Text(const QModelIndexList& cells) const;
     // The row labels in order, for tests and screen readers.
     QStringList RowLabels() const;
 

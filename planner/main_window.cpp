@@ -301,6 +301,16 @@ void TPlannerWindow::BuildWidgets() {
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Tab leaves the table, as it leaves every other control; the arrows move between cells.
     m_table->setTabKeyNavigation(false);
+    // Ctrl+C copies the chosen cells with their headers, as text a spreadsheet reads.
+    auto* copyCells = new QAction(tr("Copy the chosen figures"), m_table);
+    copyCells->setShortcut(QKeySequence::Copy);
+    copyCells->setShortcutContext(Qt::WidgetShortcut);
+    m_table->addAction(copyCells);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copyCells, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(
+            m_figures->Text(m_table->selectionModel()->selectedIndexes()));
+    });
     // Sized to their contents when the rows or displays change, not on every key: measuring
     // every cell's text again would take most of a change's time.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

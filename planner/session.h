@@ -15,7 +15,7 @@
 namespace planner {
 
 // The user's settings: the last session's displays and the screens' calibrations, in the
-// XDG configuration folder (~/.config/Orvalen/orvalen-planner.conf).
+// XDG configuration folder (~/.config/Orvalen/orvalen-planner.ini).
 std::unique_ptr<QSettings> UserSettings();
 
 // The plan kept in settings; none when there is none or it holds no display (a plan of more

@@ -541,6 +541,10 @@
         <source>Calibrate the screen...</source>
         <translation>Calibrar a tela...</translation>
     </message>
+    <message>
+        <source>Copy the chosen figures</source>
+        <translation>Copiar as medidas escolhidas</translation>
+    </message>
 </context>
 <context>
     <name>planner::TScaleView</name>

@@ -4,6 +4,8 @@
 // The planner's figures against orvalen-compare's for the same displays and options, and what
 // a wrong field does to the window.
 
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -22,6 +24,7 @@
 #include "planner/figures_model.h"
 #include "planner/main_window.h"
 #include "planner/plan.h"
+#include "planner/scale_view.h"
 #include "tests/support/linear_height_search.h"
 
 namespace {
@@ -83,6 +86,7 @@ private slots:
     void InternationalInchIsTheDefault();
     void BadFieldKeepsTheLastGoodView();
     void CommandLineQuotesForTheShell();
+    void ExportsAndCopiesReadBack();
 };
 
 void TPlannerFiguresTest::FiguresAreOrvalenCompares_data() {
@@ -268,6 +272,60 @@ void TPlannerFiguresTest::CommandLineQuotesForTheShell() {
     QCOMPARE(QString::fromStdString(planner::CommandLine(plan)),
              QStringLiteral("orvalen-compare 34@3440x1440/1800R --separator . --inch 25.4 "
                             "--viewing --distance 'it'\\''s' --bezel '10, 5'"));
+}
+
+void TPlannerFiguresTest::ExportsAndCopiesReadBack() {
+    QTemporaryDir folder;
+    const TPlan plan = PlanOf({Planned("65", DiagonalUnit::Inch, "16:9"),
+                               Planned("140", DiagonalUnit::Centimetre, "2.39:1")});
+    planner::TStartOptions start;
+    start.Plan = plan;
+    start.Scale = planner::ScaleMode::OnePixel;
+    planner::TPlannerWindow window(SettingsIn(folder), start);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString error;
+    const QString svg = folder.filePath(QStringLiteral("view.svg"));
+    const QString png = folder.filePath(QStringLiteral("view.png"));
+    const QString csv = folder.filePath(QStringLiteral("figures.csv"));
+    const QString json = folder.filePath(QStringLiteral("figures.json"));
+    QVERIFY(window.ExportSvg(svg, error));
+    QVERIFY(window.ExportPng(png, error));
+    QVERIFY(window.ExportCsv(csv, error));
+    QVERIFY(window.ExportJson(json, error));
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    // The files hold what orvalen-compare writes for the copied command.
+    std::vector<std::string> arguments = planner::CommandArguments(plan);
+    const std::string compareSvg = folder.filePath(QStringLiteral("compare.svg")).toStdString();
+    arguments.insert(arguments.end(), {"--format", "csv", "--svg", compareSvg});
+    const TRun run = RunCompare(arguments);
+    QCOMPARE(run.Status, compare::kExitSuccess);
+    QCOMPARE(read(csv), run.Out);
+    QCOMPARE(read(svg), read(QString::fromStdString(compareSvg)));
+    QCOMPARE(nlohmann::json::parse(read(json))["displays"].size(), std::size_t{2});
+    // The picture is the view at one pixel per millimetre: as wide as the 65-inch set, and
+    // then the margins.
+    const QImage picture(png);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.width(), window.View().CurrentLayout().Size.toSize().width());
+    QVERIFY(picture.width() >
+            static_cast<int>(std::trunc(window.Shown()->Displays[0].Figures.Width)));
+    // A file that cannot be written says why, and nothing else happens.
+    QVERIFY(!window.ExportCsv(folder.filePath(QStringLiteral("no/such/folder.csv")), error));
+    QVERIFY(!error.isEmpty());
+
+    // The figures as text, whole and for the chosen cells.
+    const QStringList lines = window.Figures().Text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), window.Figures().rowCount() + 1);
+    QCOMPARE(lines[0], QStringLiteral("Figure\tDisplay 1\tDisplay 2"));
+    const int height = static_cast<int>(window.Figures().RowLabels().indexOf("Height (mm)"));
+    const QString chosen = window.Figures().Text({window.Figures().index(height, 1)});
+    QCOMPARE(chosen, QStringLiteral("Figure\tDisplay 2\nHeight (mm)\t%1\n")
+                         .arg(QString::fromStdString(engine::TwoDecimalForm(
+                             window.Shown()->Displays[1].Figures.Height, '.'))));
 }
 
 QTEST_MAIN(TPlannerFiguresTest)
