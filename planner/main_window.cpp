@@ -694,9 +694,16 @@ bool TPlannerWindow::ExportSvg(const QString& path, QString& error) const {
 }
 
 bool TPlannerWindow::ExportPng(const QString& path, QString& error) const {
+    const QImage picture = m_view->Picture();
+    if (picture.isNull()) {
+        // A true-size view of a stadium screen: no picture of that many pixels can be made.
+        error = tr("the view is too large for a picture (%1 x %2 pixels)")
+                    .arg(m_view->width())
+                    .arg(m_view->height());
+        return false;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !m_view->Picture().save(&file, "PNG") ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
         error = file.errorString();
         return false;
     }

@@ -234,8 +234,13 @@ QImage TScaleView::Picture() const { return PictureAt(devicePixelRatioF()); }
 QImage TScaleView::PictureAt(double devicePixelRatio) const {
     const TLayout layout = LayoutAt(devicePixelRatio);
     const QSizeF logical = m_mode == ScaleMode::Fit ? QSizeF(size()) : layout.Size;
-    QImage image((logical * devicePixelRatio).toSize().expandedTo({1, 1}),
-                 QImage::Format_ARGB32_Premultiplied);
+    // Beyond this many pixels a side no picture is made (a null image): a true-size view of a
+    // display of kilometres would ask for terabytes.
+    constexpr double kLargestPictureSide = 32767;
+    const QSizeF pixels = logical * devicePixelRatio;
+    if (pixels.width() > kLargestPictureSide || pixels.height() > kLargestPictureSide) return {};
+    QImage image(pixels.toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(palette().color(QPalette::Base));
     QPainter painter(&image);

@@ -545,6 +545,10 @@
         <source>Copy the chosen figures</source>
         <translation>Copiar as medidas escolhidas</translation>
     </message>
+    <message>
+        <source>the view is too large for a picture (%1 x %2 pixels)</source>
+        <translation>a vista é grande demais para uma imagem (%1 x %2 pixels)</translation>
+    </message>
 </context>
 <context>
     <name>planner::TScaleView</name>

@@ -62,6 +62,7 @@ private slots:
     void ArrangementsPlaceTheDisplays();
     void FitToWindowFitsTheRoom();
     void CommandLineDensityReachesTheView();
+    void HugeDisplaysStayInRange();
 };
 
 void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity_data() {
@@ -193,6 +194,25 @@ void TPlannerViewTest::CommandLineDensityReachesTheView() {
     const std::optional<QRect> red = BoxOf(shown, kRed);
     QVERIFY(red.has_value());
     QVERIFY(std::abs(red->width() - window.Shown()->Displays[0].Figures.Width * 4) <= 1);
+}
+
+void TPlannerViewTest::HugeDisplaysStayInRange() {
+    // The largest diagonal the height search takes, in true size at 20 pixels per millimetre:
+    // 2^31 mm make 4 x 10^10 pixels, which no widget and no picture can be.
+    const compare::TComparison c = Compared({Planned("84546600", "16:9"), Planned("0.1", "4:3")});
+    planner::TScaleView view;
+    view.SetScale(planner::ScaleMode::TrueSize, 20);
+    view.SetComparison(c, {});
+    QVERIFY(view.width() <= QWIDGETSIZE_MAX && view.height() <= QWIDGETSIZE_MAX);
+    QVERIFY(view.PictureAt(1).isNull());
+    // Painting what the screen shows of it works.
+    view.resize(400, 300);
+    QVERIFY(!view.grab().isNull());
+    // Fit to window brings both into the room.
+    view.SetScale(planner::ScaleMode::Fit, 20);
+    view.resize(640, 480);
+    const planner::TLayout fit = view.CurrentLayout();
+    QVERIFY(fit.Size.width() <= 641 && fit.Size.height() <= 481);
 }
 
 QTEST_MAIN(TPlannerViewTest)
