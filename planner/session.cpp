@@ -123,7 +123,7 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
         result.Error = parser.errorText();
         return result;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         result.Help = parser.helpText();
         return result;
     }

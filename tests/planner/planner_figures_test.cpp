@@ -4,6 +4,7 @@
 // The planner's figures against orvalen-compare's for the same displays and options, and what
 // a wrong field does to the window.
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "compare/command_line.h"
+#include "compare/display_argument.h"
 #include "compare/output.h"
 #include "engine/display_units.h"
 #include "engine/number_text.h"
@@ -87,6 +89,7 @@ private slots:
     void BadFieldKeepsTheLastGoodView();
     void CommandLineQuotesForTheShell();
     void ExportsAndCopiesReadBack();
+    void RatioPresetsGiveTheirRatio();
 };
 
 void TPlannerFiguresTest::FiguresAreOrvalenCompares_data() {
@@ -326,6 +329,27 @@ void TPlannerFiguresTest::ExportsAndCopiesReadBack() {
     QCOMPARE(chosen, QStringLiteral("Figure\tDisplay 2\nHeight (mm)\t%1\n")
                          .arg(QString::fromStdString(engine::TwoDecimalForm(
                              window.Shown()->Displays[1].Figures.Height, '.'))));
+}
+
+void TPlannerFiguresTest::RatioPresetsGiveTheirRatio() {
+    QTemporaryDir folder;
+    planner::TStartOptions start;
+    start.Plan = PlanOf({Planned("34", DiagonalUnit::Inch, "16:9")});
+    planner::TPlannerWindow window(SettingsIn(folder), start);
+    auto* ratio = window.findChild<QComboBox*>(QStringLiteral("ratio"));
+    QVERIFY(ratio != nullptr);
+    QCOMPARE(ratio->count(), static_cast<int>(std::size(planner::kRatioPresets)));
+    // Each preset, chosen from the list, is the ratio orvalen-compare reads from its text.
+    for (const planner::TRatioPreset& preset : planner::kRatioPresets) {
+        ratio->setCurrentIndex(ratio->findText(QString::fromUtf8(preset.Label)));
+        QCOMPARE(window.Plan().Displays[0].Ratio, std::string(preset.Ratio));
+        QVERIFY(window.Shown().has_value());
+        QCOMPARE(window.Shown()->Displays[0].Argument.Ratio,
+                 compare::ParseRatioArgument("r", preset.Ratio, '.').Ratio);
+    }
+    // 21:9 is two different panels.
+    ratio->setCurrentIndex(ratio->findText(QStringLiteral("21:9 (43:18)")));
+    QCOMPARE(window.Shown()->Displays[0].Argument.Ratio, 43.0 / 18.0);
 }
 
 QTEST_MAIN(TPlannerFiguresTest)
