@@ -40,9 +40,10 @@ x11_end() {
     kill "$1" 2>/dev/null || return 0
     (sleep 10 && kill -KILL "$1" 2>/dev/null) >/dev/null 2>&1 &
     x11_watchdog=$!
-    wait "$1" 2>/dev/null
-    kill "$x11_watchdog" 2>/dev/null
-    wait "$x11_watchdog" 2>/dev/null
+    # An ended process's status is not a failure of the session (callers may run set -e).
+    wait "$1" 2>/dev/null || true
+    kill "$x11_watchdog" 2>/dev/null || true
+    wait "$x11_watchdog" 2>/dev/null || true
     return 0
 }
 
