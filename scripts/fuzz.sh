@@ -50,7 +50,11 @@
 # them. To see libjpeg-turbo's, build it with the fuzzer's instrumentation once
 # (scripts/build-fuzz-libjpeg.sh) and point ORVALEN_FUZZ_LIBJPEG at where it was installed:
 #   ORVALEN_FUZZ_LIBJPEG=/tmp/libjpeg-fuzz scripts/fuzz.sh 300 jpeg_fuzz
-# which builds in build-fuzz-libjpeg/ instead, linking that static library. CI does not.
+# which builds the fuzz targets alone in build-fuzz-libjpeg/, linking that static library. CI
+# does not. In three minutes such a run reaches about 1800 of the library's 4200 edges and
+# checks its memory accesses, but the inputs it keeps reach no more of our own code than a
+# plain run's, at two thirds of the speed and twenty times the corpus: it is for looking into
+# the decoder, and its corpus is not merged into the committed one.
 #
 # The picture corpus is written by tests/fuzz/make_corpus.cpp:
 #   build-fuzz/tests/fuzz/make_corpus tests/fuzz/corpus/jpeg_fuzz tests/fuzz/corpus/bitmap_fuzz
@@ -66,21 +70,28 @@ else
     seconds=${1:-60}
     only=${2:-}
 fi
+if [ "$mode" = merge ] && [ -n "${ORVALEN_FUZZ_LIBJPEG:-}" ]; then
+    echo "The corpus of the instrumented libjpeg-turbo is not merged; unset ORVALEN_FUZZ_LIBJPEG." >&2
+    exit 2
+fi
 jobs=${ORVALEN_FUZZ_JOBS:-1}
 rss_limit_mb=512
 asan_options="quarantine_size_mb=64${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 dir="$here/build-fuzz"
 jpeg_cache=""
+build_targets=""
 if [ -n "${ORVALEN_FUZZ_LIBJPEG:-}" ]; then
     dir="$here/build-fuzz-libjpeg"
     jpeg_cache="-DJPEG_INCLUDE_DIR=$ORVALEN_FUZZ_LIBJPEG/include
         -DJPEG_LIBRARY=$ORVALEN_FUZZ_LIBJPEG/lib/libjpeg.a"
+    build_targets="--target ${only:-entry_fuzz number_text_fuzz compare_fuzz settings_fuzz jpeg_fuzz bitmap_fuzz}"
 fi
 # shellcheck disable=SC2086
 CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVALEN_FUZZ=ON -DBUILD_TESTING=OFF -DORVALEN_BUILD_BENCH=OFF $jpeg_cache >/dev/null
-cmake --build "$dir" -j "$(nproc)" >/dev/null
+# shellcheck disable=SC2086
+cmake --build "$dir" -j "$(nproc)" $build_targets >/dev/null
 mkdir -p "$dir/crashes"
 
 files_in() {
@@ -135,6 +146,11 @@ merge_target() {
     committed="$here/tests/fuzz/corpus/$name"
     work="$dir/corpus/$name"
     log="$dir/$name.merge.log"
+    if [ ! -d "$work" ]; then
+        echo "$name: no run to merge from ($work)"
+        echo 1 >"$dir/$name.status"
+        return
+    fi
     mkdir -p "$committed"
     before=$(files_in "$committed")
     if ! (cd "$dir/crashes" && ASAN_OPTIONS="$asan_options" "$dir/tests/fuzz/$name" -merge=1 \
