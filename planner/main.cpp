@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
@@ -11,18 +12,27 @@
 #include "planner/translation.h"
 #include "ui/desktop_integration.h"
 
-int main(int argc, char** argv) {
-    ui::PreferX11Platform();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orvalen-planner"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Orvalen.Planner"));
-    QApplication::setWindowIcon(ui::ProgramIcon());
-    QTranslator translator;
-    planner::LoadTranslation(translator, QLocale());
-    QApplication::installTranslator(&translator);
+namespace {
 
-    const planner::TStartParse start = planner::ParseStartArguments(QApplication::arguments());
+void NameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("orvalen-planner"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVALEN_VERSION));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The command line is read before any window system is asked for: --help, --version and a
+    // wrong argument answer in a terminal without a display, too.
+    planner::TStartParse start;
+    {
+        QCoreApplication reading(argc, argv);
+        NameTheProgram();
+        QTranslator translator;
+        planner::LoadTranslation(translator, QLocale());
+        QCoreApplication::installTranslator(&translator);
+        start = planner::ParseStartArguments(QCoreApplication::arguments());
+    }
     if (!start.Help.isEmpty()) {
         std::fputs(start.Help.toLocal8Bit().constData(), stdout);
         return 0;
@@ -31,6 +41,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvalen-planner: %s\n", start.Error.toLocal8Bit().constData());
         return 2;
     }
+
+    ui::PreferX11Platform();
+    QApplication application(argc, argv);
+    NameTheProgram();
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Orvalen.Planner"));
+    QApplication::setWindowIcon(ui::ProgramIcon());
+    QTranslator translator;
+    planner::LoadTranslation(translator, QLocale());
+    QApplication::installTranslator(&translator);
     planner::TPlannerWindow window(planner::UserSettings(), start.Options);
     window.show();
     return QApplication::exec();

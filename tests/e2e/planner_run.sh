@@ -38,6 +38,17 @@ for tool in xdotool xprop; do
     command -v "$tool" >/dev/null 2>&1 || give_up "$tool is missing (scripts/install-deps.sh installs it)"
 done
 
+# In a terminal with no display: the help, and a wrong argument's one line and status 2.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$planner" --help 2>&1)
+case $help in
+"Usage: "*"--pixels-per-mm"*) ;;
+*) fail "--help without a display printed: $help" ;;
+esac
+wrong=$(env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$planner" --no-such-option 2>&1)
+status=$?
+[ "$status $wrong" = "2 orvalen-planner: Unknown option 'no-such-option'." ] ||
+    fail "a wrong option without a display gave status $status and: $wrong"
+
 # shellcheck source=../../scripts/x11-session.sh
 . "$here/scripts/x11-session.sh"
 x11_session_init || give_up "no folder for the session"
