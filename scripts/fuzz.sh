@@ -10,7 +10,7 @@
 #   scripts/fuzz.sh 3600            # an hour a target, six hours in all
 #   ORVALEN_FUZZ_JOBS=6 scripts/fuzz.sh 3600   # the same hour for all six at once
 #   scripts/fuzz.sh merge [target]  # adds to the committed corpus the inputs of the last run
-#                                   # that reach coverage it does not (libFuzzer's -merge=1)
+#                                   # that reach edges it does not (libFuzzer's -merge=1)
 # ORVALEN_FUZZ_JOBS=N runs up to N targets at the same time (default 1). Each run costs one
 # core and, within the limits below, at most 512 MB.
 #
@@ -23,6 +23,12 @@
 # where "start" is the committed corpus loaded, "1 min" the last status line of the first
 # minute, and cov/ft the code edges and features libFuzzer counts.
 #
+# The merge keeps the fewest new inputs that reach every code edge the committed corpus misses,
+# judged by edges alone (-use_counters=0), not by how often each is taken: after an hour a
+# target that added 16-200 files to each, where counting the hit counts as well added 41-1651
+# (compare_fuzz kept a file for nearly every count of fields and lines). The runs start from
+# every edge the hour reached, and the fuzzer finds the counts again from there.
+#
 # The limits, and why each number is what it is:
 # - rss_limit_mb=512: the most memory a run may hold before libFuzzer calls it out of memory.
 #   No input of ours needs more than a few tens of MB (the bitmap loader admits 16 MB of pixels
@@ -30,14 +36,14 @@
 #   that reaches it has found a fault: memory that grows with the input or with time.
 # - ASAN_OPTIONS=quarantine_size_mb=64: AddressSanitizer keeps freed memory out of use for a
 #   while so that a use after free is caught. By default it keeps 256 MB, which with the
-#   allocator's headers, redzones and caches of small blocks makes 450-520 MB of the process
+#   allocator's headers, redzones and caches of small blocks makes 430-520 MB of the process
 #   once full: every target fills it, compare_fuzz and bitmap_fuzz within a minute, and then
 #   sits at the limit for the rest of the hour without any fault. That quarantine is all of
-#   the growth: with it off the targets stay at 40-100 MB, running the same inputs twelve
-#   times as often adds nothing, and what little growth remains follows the corpus
+#   the growth: with it off the targets stay at 35-100 MB, the same bitmap_fuzz inputs run
+#   twelve times as often take 3 MB more, and what little growth remains follows the corpus
 #   (libFuzzer's per-input feature tables). 64 MB is still more than one input frees
 #   (bitmap_fuzz frees the most: two pictures of at most 16 MB each and Qt's buffers), and it
-#   keeps a run near 150-200 MB, below 256 MB, half the limit, where libFuzzer would start
+#   keeps a run near 150-220 MB, below 256 MB, half the limit, where libFuzzer would start
 #   emptying the quarantine and the allocator's caches every second
 #   (-purge_allocator_interval) and so lose the use-after-free checks without saying so.
 # - timeout=10: seconds an input may take. The slowest inputs take about two seconds on a
@@ -154,7 +160,8 @@ merge_target() {
     mkdir -p "$committed"
     before=$(files_in "$committed")
     if ! (cd "$dir/crashes" && ASAN_OPTIONS="$asan_options" "$dir/tests/fuzz/$name" -merge=1 \
-        -rss_limit_mb="$rss_limit_mb" -timeout=10 "$committed" "$work" 2>"$log"); then
+        -use_counters=0 -rss_limit_mb="$rss_limit_mb" -timeout=10 "$committed" "$work" \
+        2>"$log"); then
         tail -n 40 "$log"
         echo 1 >"$dir/$name.status"
         return
