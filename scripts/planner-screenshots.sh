@@ -24,17 +24,6 @@ work=$x11_work
 x11_start_server -br
 x11_start_wm openbox
 
-frame_geometry() {
-    set -- $(xwininfo -id "$1" | awk '
-        /Absolute upper-left X:/ { x = $4 }
-        /Absolute upper-left Y:/ { y = $4 }
-        /^  Width:/ { w = $2 }
-        /^  Height:/ { h = $2 }
-        END { print x, y, w, h }') \
-        $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^.*= *//p' | tr -d ',')
-    echo "$(($1 - ${5:-0})) $(($2 - ${7:-0})) $(($3 + ${5:-0} + ${6:-0})) $(($4 + ${7:-0} + ${8:-0}))"
-}
-
 # shot LANG TITLE OUT: one screenshot.
 shot() {
     mkdir -p "$work/config-$1"
@@ -50,7 +39,7 @@ shot() {
     }
     wait_until 30 shown "$@" || { cat "$work/planner.log"; exit 1; }
     xdotool mousemove 1270 1010
-    set -- "$@" $(frame_geometry "$window")
+    set -- "$@" $(x11_frame_geometry "$window")
     grab_pair() {
         "$build/packaging/screen_grab" $(($4 - margin)) $(($5 - margin)) \
             $(($6 + 2 * margin)) $(($7 + 2 * margin)) "$work/a.png" &&

@@ -33,24 +33,13 @@ cp "$build/ui/orvalen" "$work/app/orvalen"
 (cd "$work/app" && LC_ALL=pt_BR.UTF-8 exec ./orvalen) >"$work/orvalen.log" 2>&1 &
 x11_track $!
 
-frame_geometry() {
-    set -- $(xwininfo -id "$1" | awk '
-        /Absolute upper-left X:/ { x = $4 }
-        /Absolute upper-left Y:/ { y = $4 }
-        /^  Width:/ { w = $2 }
-        /^  Height:/ { h = $2 }
-        END { print x, y, w, h }') \
-        $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^.*= *//p' | tr -d ',')
-    echo "$(($1 - ${5:-0})) $(($2 - ${7:-0})) $(($3 + ${5:-0} + ${6:-0})) $(($4 + ${7:-0} + ${8:-0}))"
-}
-
 main_shown() {
     main=$(xdotool search --onlyvisible --name '^Orvalen v0\.5 - by ' | head -n 1)
     [ -n "$main" ]
 }
 main=""
 wait_until 30 main_shown || { cat "$work/orvalen.log"; exit 1; }
-main_in_place() { set -- $(frame_geometry "$main"); echo "main window frame $*"; [ "$1 $2" = "10 10" ]; }
+main_in_place() { set -- $(x11_frame_geometry "$main"); echo "main window frame $*"; [ "$1 $2" = "10 10" ]; }
 wait_until 30 main_in_place
 # A click in the middle of "Calcular" (client 16,136, 75 x 25).
 xdotool mousemove --window "$main" 53 148 click 1
@@ -60,10 +49,10 @@ form2_shown() {
 }
 form2=""
 wait_until 30 form2_shown || { cat "$work/orvalen.log"; exit 1; }
-set -- $(frame_geometry "$main")
+set -- $(x11_frame_geometry "$main")
 below="$1 $(($2 + $4))"
 form2_in_place() {
-    set -- $(frame_geometry "$form2")
+    set -- $(x11_frame_geometry "$form2")
     echo "drawing window frame $*"
     [ "$1 $2 $3 $4" = "$below 935 605" ]
 }
@@ -75,7 +64,7 @@ set -- $(xwininfo -id "$form2" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = 
 painted() { "$build/tests/e2e/drawing_window_check" --window "$form2" 0 0 "$1" "$2"; }
 wait_until 30 painted "$@"
 
-set -- $(frame_geometry "$main") $(frame_geometry "$form2")
+set -- $(x11_frame_geometry "$main") $(x11_frame_geometry "$form2")
 left=$(($1 < $5 ? $1 : $5))
 top=$2
 right=$(($1 + $3 > $5 + $7 ? $1 + $3 : $5 + $7))

@@ -20,6 +20,7 @@
 # the same property pointing to itself, as every EWMH manager sets it once it manages the
 # screen.
 #
+# x11_frame_geometry WINDOW prints the frame's left, top, width and height.
 # x11_track PID adds a process to those the exit trap ends (the last started first);
 # x11_stop PID ends one of them now. x11_run_for_wm prints the command that starts a manager.
 #
@@ -207,6 +208,19 @@ x11_start_wayland() {
         echo "$x11_wm did not take over the screen" >&2
         return 1
     fi
+}
+
+# x11_frame_geometry WINDOW: the left, top, width and height of the window's frame on the
+# screen, its decorations included (the client area where no manager frames it).
+x11_frame_geometry() {
+    set -- $(xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { y = $4 }
+        /^  Width:/ { w = $2 }
+        /^  Height:/ { h = $2 }
+        END { print x, y, w, h }') \
+        $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^.*= *//p' | tr -d ',')
+    echo "$(($1 - ${5:-0})) $(($2 - ${7:-0})) $(($3 + ${5:-0} + ${6:-0})) $(($4 + ${7:-0} + ${8:-0}))"
 }
 
 # x11_run_for_wm WM: the command line that starts WM on $DISPLAY, or nothing for none.
