@@ -104,9 +104,18 @@ export_with() {
         [ -n "$dialog" ]
     }
     wait_until "$timeout_s" dialog_shown "$1" "$3" || { fail "no dialog '$3'"; return; }
-    wait_until "$timeout_s" focus_is "$dialog" || true
-    xdotool type --delay 20 "$2"
-    keys Return
+    wait_until "$timeout_s" focus_is "$dialog" || fail "the dialog '$3' does not get the focus"
+    # As a person does when the first Return only closed the name's completion list (which the
+    # dialog fills in a thread of its own, so that it may show after the last key), or when
+    # the keys came before the name field had the focus: the name typed again, and Return.
+    for attempt in 1 2 3; do
+        keys ctrl+a
+        xdotool type --delay 20 "$2"
+        keys Return
+        wait_until 10 file_written "$2" && return
+        xdotool search --onlyvisible --name "^$3\$" >/dev/null 2>&1 || break
+        echo "the dialog '$3' is still open after Return ($attempt)"
+    done
     wait_until "$timeout_s" file_written "$2" || fail "File > '$3' did not write $2"
 }
 
