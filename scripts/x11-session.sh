@@ -114,7 +114,6 @@ x11_server_up() {
 }
 
 x11_start_server() {
-    x11_server_kind=Xvfb
     if ! command -v Xvfb >/dev/null 2>&1; then
         echo "no X server: Xvfb is not installed (scripts/install-deps.sh installs it)" >&2
         return 77
@@ -203,11 +202,7 @@ x11_start_wayland() {
     DISPLAY=$(sed -n 2p "$x11_work/display")
     WAYLAND_DISPLAY=orvalen-wayland-$$
     export XAUTHORITY DISPLAY WAYLAND_DISPLAY
-    if ! wait_until 60 x11_wm_manages || ! kill -0 "$x11_wm_pid" 2>/dev/null; then
-        cat "$x11_work/wm.log" >&2
-        echo "$x11_wm did not take over the screen" >&2
-        return 1
-    fi
+    x11_wait_for_wm
 }
 
 # x11_frame_geometry WINDOW: the left, top, width and height of the window's frame on the
@@ -272,6 +267,16 @@ x11_wm_manages() {
     echo "$x11_wm manages the screen: $(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null)"
 }
 
+# x11_wait_for_wm: until the manager started as $x11_wm_pid has taken over the screen; fails
+# with its log when it ends first or takes longer than a first start on a fresh machine may.
+x11_wait_for_wm() {
+    if ! wait_until 60 x11_wm_manages || ! kill -0 "$x11_wm_pid" 2>/dev/null; then
+        cat "$x11_work/wm.log" >&2
+        echo "$x11_wm did not take over the screen" >&2
+        return 1
+    fi
+}
+
 x11_start_wm() {
     x11_wm=${1:-${ORVALEN_WM:-none}}
     if x11_is_wayland "$x11_wm"; then
@@ -297,10 +302,5 @@ x11_start_wm() {
     x11_wm_pid=$!
     x11_track "$x11_wm_pid"
     # A first start on a fresh machine builds caches (fonts, shaders) before it manages.
-    if ! wait_until 60 x11_wm_manages || ! kill -0 "$x11_wm_pid" 2>/dev/null; then
-        cat "$x11_work/wm.log" >&2
-        echo "$x11_wm did not take over the screen" >&2
-        return 1
-    fi
-    return 0
+    x11_wait_for_wm
 }
