@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "compare/messages.h"
 #include "engine/errors.h"
 
 namespace compare {
@@ -16,9 +17,10 @@ void AddFigures(TComparedDisplay& d, const TFigureOptions& options) {
     if (radius) {
         try {
             d.Curve = engine::CurvedPanel(m, *radius);
-        } catch (const engine::InvalidCurveRadius& e) {
-            throw InputError("Invalid curve radius in '" + Shown(d.Argument.Text) +
-                             "': " + LowerFirst(e.what()));
+        } catch (const engine::InvalidCurveRadius&) {
+            throw InputError(engine::Fixed(wording::kInvalidCurveRadius,
+                                           {engine::Verbatim(Shown(d.Argument.Text)),
+                                            engine::Fixed(wording::kCurveRadiusRule)}));
         }
     }
     const std::optional<TResolution>& resolution = d.Argument.Resolution;
@@ -84,10 +86,11 @@ TComparedDisplay ComputeDisplay(const TDisplayArgument& argument, const TSetting
 }
 
 TComparison Compare(const std::vector<std::string>& displays, const TSettings& settings) {
-    if (displays.empty()) throw InputError("No display given");
+    if (displays.empty()) throw InputError(engine::Fixed(wording::kNoDisplay));
     if (displays.size() > kMostDisplays) {
-        throw InputError(std::to_string(displays.size()) + " displays given: at most " +
-                         std::to_string(kMostDisplays) + " can be compared");
+        throw InputError(engine::Fixed(wording::kTooManyDisplays,
+                                       {engine::Verbatim(std::to_string(displays.size())),
+                                        engine::Verbatim(std::to_string(kMostDisplays))}));
     }
     TComparison c;
     c.MillimetresPerInch = settings.MillimetresPerInch;

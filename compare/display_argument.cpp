@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "compare/double_text.h"
+#include "compare/messages.h"
 #include "engine/ascii.h"
 #include "engine/text_to_float.h"
 
@@ -28,7 +29,8 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void BadRatio(const std::string& argument, const char* why) {
-    throw InputError("Invalid ratio in '" + Shown(argument) + "': " + why);
+    throw InputError(engine::Fixed(wording::kInvalidRatio,
+                                   {engine::Verbatim(Shown(argument)), engine::Fixed(why)}));
 }
 
 bool IsNonFiniteWord(std::string_view text) {
@@ -82,29 +84,29 @@ namespace {
 
 double RatioNumber(const std::string& argument, std::string_view text, char separator) {
     const std::optional<double> value = DecimalNumber(text, separator);
-    if (!value) BadRatio(argument, "expected W:H, a decimal or a resolution WxH");
+    if (!value) BadRatio(argument, wording::kRatioExpected);
     return *value;
 }
 
 // Width and height of a ratio; a side that is negative, zero or not finite is named.
 double RatioOfSides(const std::string& argument, double width, double height) {
-    if (std::isnan(width) || std::isnan(height)) BadRatio(argument, "the ratio is not finite");
+    if (std::isnan(width) || std::isnan(height)) BadRatio(argument, wording::kRatioNotFinite);
     if (width < 0 || height < 0 || std::signbit(width) || std::signbit(height)) {
-        BadRatio(argument, "the ratio is negative");
+        BadRatio(argument, wording::kRatioNegative);
     }
     if (std::isinf(width) || std::isinf(height) || height == 0) {
-        BadRatio(argument, "the ratio is not finite");
+        BadRatio(argument, wording::kRatioNotFinite);
     }
-    if (width == 0) BadRatio(argument, "the ratio is zero");
+    if (width == 0) BadRatio(argument, wording::kRatioZero);
     return width / height;
 }
 
 double CheckedRatio(const std::string& argument, double ratio) {
-    if (std::isnan(ratio) || std::isinf(ratio)) BadRatio(argument, "the ratio is not finite");
-    if (ratio == 0) BadRatio(argument, "the ratio is zero");
-    if (ratio < 0) BadRatio(argument, "the ratio is negative");
+    if (std::isnan(ratio) || std::isinf(ratio)) BadRatio(argument, wording::kRatioNotFinite);
+    if (ratio == 0) BadRatio(argument, wording::kRatioZero);
+    if (ratio < 0) BadRatio(argument, wording::kRatioNegative);
     if (ratio < engine::kSmallestRatio || ratio > engine::kLargestRatio) {
-        BadRatio(argument, "the ratio must lie between 1:100 and 100:1");
+        BadRatio(argument, wording::kRatioOutOfRange);
     }
     return ratio;
 }
@@ -124,9 +126,9 @@ TResolution ParseResolution(const std::string& argument, std::string_view text, 
     const std::uint64_t width = PixelCount(text.substr(0, cross));
     const std::uint64_t height = PixelCount(text.substr(cross + 1));
     if (width == 0 || height == 0) {
-        throw InputError("Invalid resolution in '" + Shown(argument) +
-                         "': width and height must be whole numbers of pixels from 1 to " +
-                         std::to_string(kLargestResolutionSide));
+        throw InputError(engine::Fixed(wording::kInvalidResolution,
+                                       {engine::Verbatim(Shown(argument)),
+                                        engine::Verbatim(std::to_string(kLargestResolutionSide))}));
     }
     return {width, height};
 }
@@ -137,7 +139,7 @@ struct TRatio {
 };
 
 TRatio ReadRatio(const std::string& argument, std::string_view text, char separator) {
-    if (text.empty()) BadRatio(argument, "the ratio is missing after the @");
+    if (text.empty()) BadRatio(argument, wording::kRatioMissing);
     const std::size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
         const double width = RatioNumber(argument, text.substr(0, colon), separator);
@@ -163,18 +165,16 @@ void ParseRatio(TDisplayArgument& display, std::string_view text, char separator
 
 // "1800R": a number in the window's syntax, nothing around it, then R; above zero and finite.
 void ParseRadius(TDisplayArgument& display, std::string_view text, char separator) {
-    const auto bad = [&display](const std::string& why) {
-        throw InputError("Invalid curve radius in '" + Shown(display.Text) + "': " + why);
+    const auto bad = [&display](const char* why) {
+        throw InputError(
+            engine::Fixed(wording::kInvalidCurveRadius,
+                          {engine::Verbatim(Shown(display.Text)), engine::Fixed(why)}));
     };
-    if (text.empty() || (text.back() != 'R' && text.back() != 'r')) {
-        bad("expected the radius in millimetres followed by R, as in 1800R");
-    }
+    if (text.empty() || (text.back() != 'R' && text.back() != 'r')) bad(wording::kRadiusExpected);
     text.remove_suffix(1);
     const std::optional<double> radius = DecimalNumber(text, separator);
-    if (!radius) bad("expected the radius in millimetres followed by R, as in 1800R");
-    if (!(*radius > 0) || !std::isfinite(*radius)) {
-        bad(LowerFirst(engine::InvalidCurveRadius().what()));
-    }
+    if (!radius) bad(wording::kRadiusExpected);
+    if (!(*radius > 0) || !std::isfinite(*radius)) bad(wording::kCurveRadiusRule);
     display.Radius = *radius;
 }
 
@@ -202,8 +202,9 @@ void ParseDiagonal(TDisplayArgument& display, const std::string& text, char sepa
         if (!std::all_of(unit.begin(), unit.end(), IsAsciiLetter)) {
             throw engine::ConversionError(Shown(text));
         }
-        throw InputError("Invalid unit in '" + Shown(display.Text) + "': '" + Shown(unit) +
-                         "' is not in, cm or mm");
+        throw InputError(
+            engine::Fixed(wording::kInvalidUnit,
+                          {engine::Verbatim(Shown(display.Text)), engine::Verbatim(Shown(unit))}));
     }
     if (known != nullptr) display.Unit = known->Unit;
     display.Value = number.Value;
@@ -229,12 +230,6 @@ TDisplayArgument ParseDisplay(const std::string& text, char decimalSeparator) {
 TRatioArgument ParseRatioArgument(const std::string& argument, std::string_view text,
                                   char decimalSeparator) {
     return {ReadRatio(argument, text, decimalSeparator).Ratio, std::string(text)};
-}
-
-std::string LowerFirst(std::string_view message) {
-    std::string lowered(message);
-    if (!lowered.empty() && lowered[0] >= 'A' && lowered[0] <= 'Z') lowered[0] += 'a' - 'A';
-    return lowered;
 }
 
 std::string Shown(std::string_view text) {

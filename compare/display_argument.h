@@ -17,6 +17,7 @@ namespace compare {
 
 // A display argument whose unit, ratio or resolution cannot be read, or a comparison with no
 // or too many displays. what() is the one-line message, without its final ".".
+// Its message is made of the fixed texts of compare/messages.h.
 class InputError : public engine::Error {
 public:
     using engine::Error::Error;
@@ -76,8 +77,5 @@ TRatioArgument ParseRatioArgument(const std::string& argument, std::string_view 
 // message stays on one line, and anything beyond kLongestShownText bytes cut to "...".
 inline constexpr std::size_t kLongestShownText = 200;
 std::string Shown(std::string_view text);
-
-// An engine message to follow a colon: "The viewing distance ..." -> "the viewing distance ...".
-std::string LowerFirst(std::string_view message);
 
 }  // namespace compare

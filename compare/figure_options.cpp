@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "compare/messages.h"
 #include "engine/ascii.h"
 #include "engine/errors.h"
 #include "engine/text_to_float.h"
@@ -13,8 +14,14 @@
 namespace compare {
 namespace {
 
-[[noreturn]] void Bad(const char* option, std::string_view text, const std::string& why) {
-    throw InputError(std::string("Invalid ") + option + " '" + Shown(text) + "': " + why);
+[[noreturn]] void Bad(const char* option, std::string_view value, engine::TMessage why) {
+    throw InputError(
+        engine::Fixed(wording::kInvalidOption,
+                      {engine::Verbatim(option), engine::Verbatim(Shown(value)), std::move(why)}));
+}
+
+[[noreturn]] void Bad(const char* option, std::string_view value, const char* why) {
+    Bad(option, value, engine::Fixed(why));
 }
 
 struct TDistanceUnit {
@@ -34,7 +41,6 @@ constexpr TDistanceUnit kDistanceUnits[] = {
 TDistance ParseDistance(std::string_view text, char separator,
                         engine::TExtended millimetresPerInch) {
     constexpr const char* kOption = "--distance";
-    const char* const kExpected = "expected a number followed by mm, cm, m or in";
     const engine::TLeadingNumber number = engine::ReadLeadingNumber(text, separator);
     // The unit follows the number and the blanks after it, as a diagonal's does.
     std::size_t end = number.Length;
@@ -42,36 +48,33 @@ TDistance ParseDistance(std::string_view text, char separator,
     const std::string_view unit = text.substr(end);
     const std::optional<double> value =
         number.Length == 0 ? std::nullopt : DecimalNumber(text.substr(0, number.Length), separator);
-    if (!value) Bad(kOption, text, kExpected);
-    if (unit.empty()) Bad(kOption, text, "the distance needs a unit: mm, cm, m or in");
+    if (!value) Bad(kOption, text, wording::kDistanceExpected);
+    if (unit.empty()) Bad(kOption, text, wording::kDistanceNeedsUnit);
     const TDistanceUnit* known = nullptr;
     for (const TDistanceUnit& u : kDistanceUnits) {
         if (engine::EqualsIgnoringAsciiCase(unit, u.Suffix)) known = &u;
     }
-    if (known == nullptr) Bad(kOption, text, kExpected);
+    if (known == nullptr) Bad(kOption, text, wording::kDistanceExpected);
     const engine::TExtended factor =
         known->Millimetres > 0 ? known->Millimetres : millimetresPerInch;
     const auto millimetres = static_cast<double>(engine::TExtended(*value) * factor);
     if (!(millimetres > 0) || !std::isfinite(millimetres)) {
-        Bad(kOption, text, LowerFirst(engine::InvalidViewingDistance().what()));
+        Bad(kOption, text, wording::kViewingDistanceRule);
     }
     return {millimetres, known->Unit == engine::LengthUnit::Inch};
 }
 
 double ParseAngle(std::string_view text, char separator) {
     const std::optional<double> value = DecimalNumber(text, separator);
-    if (!value) Bad("--angle", text, "expected a number of degrees");
-    if (!(*value > 0 && *value < 180)) {
-        Bad("--angle", text, LowerFirst(engine::InvalidViewingAngle().what()));
-    }
+    if (!value) Bad("--angle", text, wording::kAngleExpected);
+    if (!(*value > 0 && *value < 180)) Bad("--angle", text, wording::kViewingAngleRule);
     return *value;
 }
 
 engine::TBezels ParseBezels(std::string_view text, char separator) {
     const char list = text.find(';') != std::string_view::npos || separator == ',' ? ';' : ',';
-    std::string expected = "expected MM or L";
-    for (const char side : {'T', 'R', 'B'}) expected.append(1, list).append(1, side);
-    expected.append(" in millimetres");
+    const engine::TMessage expected =
+        engine::Fixed(wording::kBezelsExpected, {engine::Verbatim(std::string(1, list))});
     std::vector<double> sides;
     for (std::size_t start = 0;;) {
         const std::size_t stop = text.find(list, start);
@@ -79,7 +82,7 @@ engine::TBezels ParseBezels(std::string_view text, char separator) {
             text.substr(start, stop == std::string_view::npos ? stop : stop - start), separator);
         if (!value) Bad("--bezel", text, expected);
         if (!(*value >= 0) || !std::isfinite(*value)) {
-            Bad("--bezel", text, LowerFirst(engine::InvalidBezel().what()));
+            Bad("--bezel", text, wording::kBezelRule);
         }
         sides.push_back(*value + 0.0);  // -0 is 0
         if (stop == std::string_view::npos) break;

@@ -24,13 +24,13 @@ TExtended MillimetresPerUnit(LengthUnit unit, TExtended millimetresPerInch) {
 const char* UnitPluralName(LengthUnit unit) {
     switch (unit) {
         case LengthUnit::Centimetre:
-            return "centimetres";
+            return wording::kCentimetres;
         case LengthUnit::Millimetre:
-            return "millimetres";
+            return wording::kMillimetres;
         case LengthUnit::Inch:
             break;
     }
-    return "inches";
+    return wording::kInches;
 }
 
 double DiagonalFromValue(TExtended value, TExtended millimetresPerUnit) {
@@ -50,8 +50,9 @@ TExtended DiagonalLimitInUnits(TExtended millimetresPerUnit) {
 }
 
 DiagonalTooLargeInUnit::DiagonalTooLargeInUnit(LengthUnit unit, TExtended millimetresPerInch)
-    : Error("Diagonal too large: the limit is " +
-            GeneralForm(DiagonalLimitInUnits(MillimetresPerUnit(unit, millimetresPerInch)), '.') +
-            " " + UnitPluralName(unit)) {}
+    : Error(Fixed(wording::kDiagonalTooLarge,
+                  {Verbatim(GeneralForm(
+                       DiagonalLimitInUnits(MillimetresPerUnit(unit, millimetresPerInch)), '.')),
+                   Fixed(UnitPluralName(unit))})) {}
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,12 +20,63 @@ constexpr bool TakesFinalPeriod(char32_t lastCharacter) { return lastCharacter >
 // ASCII lies above "." as the character does. "Bad" -> "Bad.", "(x)" -> "(x)", "" -> "".
 std::string WithFinalPeriod(const std::string& message);
 
+// A message in parts, so that a face speaking another language can translate its fixed texts:
+// a fixed English text whose places %1 to %9 are filled with the arguments in turn. Each
+// argument is a fixed text of its own (a phrase such as "the ratio is zero", which may have
+// places too) or, marked Verbatim, text that stands as it is: what was typed, a figure.
+struct TMessage {
+    std::string Text;
+    std::vector<TMessage> Arguments;
+    bool Verbatim = false;
+};
+
+// A fixed text with its arguments, and text that stands as it is.
+TMessage Fixed(std::string text, std::vector<TMessage> arguments = {});
+TMessage Verbatim(std::string text);
+
+// The message with its places filled, every fixed text passed through translate first (each
+// translation keeping the places it needs); without translate, the English message. A "%"
+// that is not followed by the number of an argument stands as it is.
+using TTranslate = std::function<std::string(const std::string& fixedText)>;
+std::string RenderedMessage(const TMessage& message, const TTranslate& translate = {});
+
 // Every failure of a comparison run travels as one of these; what() is exactly the text the
-// error box shows (before the box adds its final ".").
+// error box shows (before the box adds its final "."), the English rendering of Message().
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // A message that stands as it is, translated nowhere.
+    explicit Error(const std::string& message);
+    explicit Error(TMessage message);
+
+    const TMessage& Message() const noexcept { return *m_message; }
+
+private:
+    // Shared, so that copying an exception cannot throw.
+    std::shared_ptr<const TMessage> m_message;
 };
+
+// The fixed texts of the engine's messages.
+namespace wording {
+inline constexpr const char* kNotAFloatingPointValue = "'%1' is not a valid floating point value";
+inline constexpr const char* kFloatingPointOverflow = "Floating point overflow";
+inline constexpr const char* kInvalidFloatingPointOperation = "Invalid floating point operation";
+// The limit as a whole number and the unit's plural name.
+inline constexpr const char* kDiagonalTooLarge = "Diagonal too large: the limit is %1 %2";
+inline constexpr const char* kInches = "inches";
+inline constexpr const char* kCentimetres = "centimetres";
+inline constexpr const char* kMillimetres = "millimetres";
+inline constexpr const char* kInvalidViewingDistance =
+    "The viewing distance must be a length above zero";
+inline constexpr const char* kInvalidCurveRadius =
+    "The curve radius must exceed the width divided by pi (less than half a circle)";
+inline constexpr const char* kInvalidViewingAngle =
+    "The viewing angle must lie between 0 and 180 degrees, both excluded";
+inline constexpr const char* kInvalidBezel = "A bezel must be a length of zero or more millimetres";
+inline constexpr const char* kInvalidAspectRatio = "The aspect ratio must be a number above zero";
+}  // namespace wording
+
+// Every fixed text above, for a face that translates them.
+const std::vector<const char*>& MessageTexts();
 
 // The entry text is not a number: "'<text>' is not a valid floating point value".
 class ConversionError : public Error {
