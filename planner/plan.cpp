@@ -3,6 +3,7 @@
 
 #include "planner/plan.h"
 
+#include <QCoreApplication>
 #include <cctype>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "compare/figure_options.h"
 #include "engine/display_units.h"
 #include "engine/errors.h"
+#include "planner/messages.h"
 
 namespace planner {
 
@@ -37,13 +39,14 @@ const char* UnitSuffix(DiagonalUnit unit) {
     return "";
 }
 
-// The message of an error that stops one field, e.g. "Ratio '0:1' is not ...".
+// The message of an error that stops one field, e.g. "Invalid ratio in '27@0:1': ...", in
+// the interface's language.
 template <typename Check>
 std::string Problem(Check check) {
     try {
         check();
     } catch (const engine::Error& e) {
-        return e.what();
+        return TranslatedMessage(e.Message());
     }
     return {};
 }
@@ -146,9 +149,13 @@ TEvaluation Evaluate(const TPlan& plan) {
     TEvaluation result;
     TPlanProblems& problems = result.Problems;
     if (plan.Displays.empty()) {
-        problems.Count = "There is no display to compare";
+        problems.Count =
+            QCoreApplication::translate("planner", "There is no display to compare").toStdString();
     } else if (plan.Displays.size() > kMostPlannedDisplays) {
-        problems.Count = "At most 8 displays can be compared";
+        problems.Count =
+            QCoreApplication::translate("planner", "At most %1 displays can be compared")
+                .arg(kMostPlannedDisplays)
+                .toStdString();
     }
     // Each option alone, so that every field can say what is wrong with it.
     TPlanOptions one;
@@ -189,7 +196,7 @@ TEvaluation Evaluate(const TPlan& plan) {
         result.Comparison = compare::Compare(arguments, settings);
     } catch (const engine::Error& e) {
         // Every display passed alone; what is left is the comparison's own.
-        problems.Count = e.what();
+        problems.Count = TranslatedMessage(e.Message());
     }
     return result;
 }

@@ -86,7 +86,8 @@ TPlannedDisplay DisplayFromArgument(const std::string& argument);
 // (the first, in the order distance, bezels, content, equivalent).
 compare::TSettings PlanSettings(const TPlanOptions& options);
 
-// What is wrong with the plan, field by field; an empty message is a good field.
+// What is wrong with the plan, field by field, in the interface's language (the installed
+// translation; English without one); an empty message is a good field.
 struct TPlanProblems {
     std::vector<std::string> Displays;  // one per display
     std::string Count;                  // no display, or more than kMostPlannedDisplays

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/errors.h"
+#include "planner/messages.h"
 
 namespace planner {
 
@@ -188,7 +189,7 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
                              .toStdString();
                 plan.Displays.push_back(d);
             } catch (const engine::Error& e) {
-                result.Error = QStringLiteral("%1: %2").arg(argument, QString::fromUtf8(e.what()));
+                result.Error = QStringLiteral("%1: %2").arg(argument, Translated(e));
                 return result;
             }
         }

@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>compare</name>
+    <message>
+        <source>Invalid ratio in &apos;%1&apos;: %2</source>
+        <translation>Proporção inválida em &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>expected W:H, a decimal or a resolution WxH</source>
+        <translation>esperava-se L:A, um decimal ou uma resolução LxA</translation>
+    </message>
+    <message>
+        <source>the ratio is not finite</source>
+        <translation>a proporção não é finita</translation>
+    </message>
+    <message>
+        <source>the ratio is negative</source>
+        <translation>a proporção é negativa</translation>
+    </message>
+    <message>
+        <source>the ratio is zero</source>
+        <translation>a proporção é zero</translation>
+    </message>
+    <message>
+        <source>the ratio must lie between 1:100 and 100:1</source>
+        <translation>a proporção deve estar entre 1:100 e 100:1</translation>
+    </message>
+    <message>
+        <source>the ratio is missing after the @</source>
+        <translation>falta a proporção depois do @</translation>
+    </message>
+    <message>
+        <source>Invalid resolution in &apos;%1&apos;: width and height must be whole numbers of pixels from 1 to %2</source>
+        <translation>Resolução inválida em &apos;%1&apos;: largura e altura devem ser números inteiros de pixels de 1 a %2</translation>
+    </message>
+    <message>
+        <source>Invalid curve radius in &apos;%1&apos;: %2</source>
+        <translation>Raio da curvatura inválido em &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>expected the radius in millimetres followed by R, as in 1800R</source>
+        <translation>esperava-se o raio em milímetros seguido de R, como em 1800R</translation>
+    </message>
+    <message>
+        <source>the curve radius must exceed the width divided by pi (less than half a circle)</source>
+        <translation>o raio da curvatura deve exceder a largura dividida por pi (menos de meio círculo)</translation>
+    </message>
+    <message>
+        <source>Invalid unit in &apos;%1&apos;: &apos;%2&apos; is not in, cm or mm</source>
+        <translation>Unidade inválida em &apos;%1&apos;: &apos;%2&apos; não é in, cm nem mm</translation>
+    </message>
+    <message>
+        <source>No display given</source>
+        <translation>Nenhum display informado</translation>
+    </message>
+    <message>
+        <source>%1 displays given: at most %2 can be compared</source>
+        <translation>%1 displays informados: no máximo %2 podem ser comparados</translation>
+    </message>
+    <message>
+        <source>Invalid %1 &apos;%2&apos;: %3</source>
+        <translation>Valor inválido para %1, &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>expected a number followed by mm, cm, m or in</source>
+        <translation>esperava-se um número seguido de mm, cm, m ou in</translation>
+    </message>
+    <message>
+        <source>the distance needs a unit: mm, cm, m or in</source>
+        <translation>a distância precisa de uma unidade: mm, cm, m ou in</translation>
+    </message>
+    <message>
+        <source>the viewing distance must be a length above zero</source>
+        <translation>a distância de visualização deve ser um comprimento acima de zero</translation>
+    </message>
+    <message>
+        <source>expected a number of degrees</source>
+        <translation>esperava-se um número de graus</translation>
+    </message>
+    <message>
+        <source>the viewing angle must lie between 0 and 180 degrees, both excluded</source>
+        <translation>o ângulo de visão deve estar entre 0 e 180 graus, ambos excluídos</translation>
+    </message>
+    <message>
+        <source>expected MM or L%1T%1R%1B in millimetres</source>
+        <translation>esperava-se MM ou E%1T%1D%1B (esquerda, topo, direita, base) em milímetros</translation>
+    </message>
+    <message>
+        <source>a bezel must be a length of zero or more millimetres</source>
+        <translation>uma borda deve ser um comprimento de zero ou mais milímetros</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; não é um valor de ponto flutuante válido</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Estouro de ponto flutuante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operação de ponto flutuante inválida</translation>
+    </message>
+    <message>
+        <source>Diagonal too large: the limit is %1 %2</source>
+        <translation>Diagonal grande demais: o limite é %1 %2</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>polegadas</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>The viewing distance must be a length above zero</source>
+        <translation>A distância de visualização deve ser um comprimento acima de zero</translation>
+    </message>
+    <message>
+        <source>The curve radius must exceed the width divided by pi (less than half a circle)</source>
+        <translation>O raio da curvatura deve exceder a largura dividida por pi (menos de meio círculo)</translation>
+    </message>
+    <message>
+        <source>The viewing angle must lie between 0 and 180 degrees, both excluded</source>
+        <translation>O ângulo de visão deve estar entre 0 e 180 graus, ambos excluídos</translation>
+    </message>
+    <message>
+        <source>A bezel must be a length of zero or more millimetres</source>
+        <translation>Uma borda deve ser um comprimento de zero ou mais milímetros</translation>
+    </message>
+    <message>
+        <source>The aspect ratio must be a number above zero</source>
+        <translation>A proporção deve ser um número acima de zero</translation>
+    </message>
+</context>
+<context>
     <name>planner</name>
     <message>
         <source>Plans displays side by side: compares their physical size to scale.</source>
@@ -42,6 +181,14 @@
     <message>
         <source>Display %1</source>
         <translation>Display %1</translation>
+    </message>
+    <message>
+        <source>There is no display to compare</source>
+        <translation>Não há display para comparar</translation>
+    </message>
+    <message>
+        <source>At most %1 displays can be compared</source>
+        <translation>No máximo %1 displays podem ser comparados</translation>
     </message>
 </context>
 <context>

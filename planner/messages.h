@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+
+namespace planner {
+
+// The messages of compare's and the engine's errors in the interface's language: each fixed
+// text translated, what was typed as it was typed. With no translation, the English message
+// orvalen-compare gives.
+std::string TranslatedMessage(const engine::TMessage& message);
+QString Translated(const engine::Error& error);
+
+// The fixed texts the planner translates, as the library lists them.
+const std::vector<const char*>& TranslatedTexts();
+
+}  // namespace planner
