@@ -18,17 +18,23 @@ namespace {
 using compare::TComparedDisplay;
 using engine::TExtended;
 
-QString Two(TExtended value) {
-    return QString::fromStdString(engine::TwoDecimalForm(value, kPlanSeparator));
-}
-QString General(TExtended value) {
-    return QString::fromStdString(engine::GeneralForm(value, kPlanSeparator));
-}
-QString Optional(const std::optional<TExtended>& value) { return value ? Two(*value) : QString(); }
-
 }  // namespace
 
 bool TFiguresModel::SetComparison(const compare::TComparison& c, const QStringList& names) {
+    const char separator = m_separator;
+    const auto Two = [separator](TExtended value) {
+        return QString::fromStdString(engine::TwoDecimalForm(value, separator));
+    };
+    const auto General = [separator](TExtended value) {
+        return QString::fromStdString(engine::GeneralForm(value, separator));
+    };
+    const auto Optional = [Two](const std::optional<TExtended>& value) {
+        return value ? Two(*value) : QString();
+    };
+    // What was typed, as the fields show it.
+    const auto Shown = [separator](const std::string& text) {
+        return QString::fromStdString(FieldText(text, separator));
+    };
     std::vector<TRow> rows;
     const TExtended inch = c.MillimetresPerInch;
     const auto add = [&](const QString& label,
@@ -42,59 +48,59 @@ bool TFiguresModel::SetComparison(const compare::TComparison& c, const QStringLi
         if (any) rows.push_back(std::move(row));
     };
     const auto found = [](const TComparedDisplay& d) { return d.Figures.Found; };
-    add(tr("Input"),
-        [](const TComparedDisplay& d) { return QString::fromStdString(d.Argument.Text); });
-    add(tr("Diagonal (mm)"), [](const TComparedDisplay& d) { return Two(d.Figures.Diagonal); });
+    add(tr("Input"), [Shown](const TComparedDisplay& d) { return Shown(d.Argument.Text); });
+    add(tr("Diagonal (mm)"), [&](const TComparedDisplay& d) { return Two(d.Figures.Diagonal); });
     add(tr("Diagonal (in)"),
-        [inch](const TComparedDisplay& d) { return Two(TExtended(d.Figures.Diagonal) / inch); });
-    add(tr("Ratio"), [](const TComparedDisplay& d) {
-        return QStringLiteral("%1 (%2)").arg(QString::fromStdString(d.Argument.RatioText),
+        [&](const TComparedDisplay& d) { return Two(TExtended(d.Figures.Diagonal) / inch); });
+    add(tr("Ratio"), [Shown, General](const TComparedDisplay& d) {
+        return QStringLiteral("%1 (%2)").arg(Shown(d.Argument.RatioText),
                                              General(d.Argument.Ratio));
     });
     add(tr("Width (mm)"),
-        [found](const TComparedDisplay& d) { return found(d) ? Two(d.Figures.Width) : QString(); });
-    add(tr("Height (mm)"), [found](const TComparedDisplay& d) {
+        [&](const TComparedDisplay& d) { return found(d) ? Two(d.Figures.Width) : QString(); });
+    add(tr("Height (mm)"), [&](const TComparedDisplay& d) {
         return found(d) ? Two(d.Figures.Height) : tr("no height found");
     });
     add(tr("Area (mm²)"),
-        [](const TComparedDisplay& d) { return QString::number(d.Figures.Area); });
-    add(tr("Two side by side, diagonal (mm)"), [found](const TComparedDisplay& d) {
+        [&](const TComparedDisplay& d) { return QString::number(d.Figures.Area); });
+    add(tr("Two side by side, diagonal (mm)"), [&](const TComparedDisplay& d) {
         return found(d) ? Two(d.SideBySideDiagonal) : QString();
     });
     add(tr("Four tiled 2 x 2, diagonal (mm)"),
-        [found](const TComparedDisplay& d) { return found(d) ? Two(d.TileDiagonal) : QString(); });
+        [&](const TComparedDisplay& d) { return found(d) ? Two(d.TileDiagonal) : QString(); });
     add(tr("Area, % of the largest"),
-        [](const TComparedDisplay& d) { return Optional(d.AreaPercentOfLargest); });
+        [&](const TComparedDisplay& d) { return Optional(d.AreaPercentOfLargest); });
     add(tr("Width against the largest (mm)"),
-        [](const TComparedDisplay& d) { return Two(d.WidthDifference); });
+        [&](const TComparedDisplay& d) { return Two(d.WidthDifference); });
     add(tr("Height against the largest (mm)"),
-        [](const TComparedDisplay& d) { return Two(d.HeightDifference); });
-    add(tr("Resolution (pixels)"), [](const TComparedDisplay& d) {
+        [&](const TComparedDisplay& d) { return Two(d.HeightDifference); });
+    add(tr("Resolution (pixels)"), [&](const TComparedDisplay& d) {
         if (!d.Argument.Resolution) return QString();
         return QStringLiteral("%1 x %2")
             .arg(d.Argument.Resolution->Width)
             .arg(d.Argument.Resolution->Height);
     });
-    add(tr("Pixels per inch"), [](const TComparedDisplay& d) { return Optional(d.PixelsPerInch); });
+    add(tr("Pixels per inch"),
+        [&](const TComparedDisplay& d) { return Optional(d.PixelsPerInch); });
     add(tr("Pixels per millimetre"),
-        [](const TComparedDisplay& d) { return Optional(d.PixelsPerMillimetre); });
+        [&](const TComparedDisplay& d) { return Optional(d.PixelsPerMillimetre); });
     if (c.Figures.Distance) {
-        add(tr("Viewing distance (mm)"), [](const TComparedDisplay& d) {
+        add(tr("Viewing distance (mm)"), [&](const TComparedDisplay& d) {
             return d.Viewing ? Two(d.Viewing->Angles.Distance) : QString();
         });
-        add(tr("Field of view across (°)"), [](const TComparedDisplay& d) {
+        add(tr("Field of view across (°)"), [&](const TComparedDisplay& d) {
             return d.Viewing ? Two(d.Viewing->Angles.HorizontalFov) : QString();
         });
-        add(tr("Field of view down (°)"), [](const TComparedDisplay& d) {
+        add(tr("Field of view down (°)"), [&](const TComparedDisplay& d) {
             return d.Viewing ? Two(d.Viewing->Angles.VerticalFov) : QString();
         });
-        add(tr("Field of view, diagonal (°)"), [](const TComparedDisplay& d) {
+        add(tr("Field of view, diagonal (°)"), [&](const TComparedDisplay& d) {
             return d.Viewing ? Two(d.Viewing->Angles.DiagonalFov) : QString();
         });
-        add(tr("Pixels per degree at the centre"), [](const TComparedDisplay& d) {
+        add(tr("Pixels per degree at the centre"), [&](const TComparedDisplay& d) {
             return d.Viewing ? Optional(d.Viewing->PixelsPerDegreeCentre) : QString();
         });
-        add(tr("Pixels per degree on average"), [](const TComparedDisplay& d) {
+        add(tr("Pixels per degree on average"), [&](const TComparedDisplay& d) {
             return d.Viewing ? Optional(d.Viewing->PixelsPerDegreeAverage) : QString();
         });
     }
@@ -110,32 +116,32 @@ bool TFiguresModel::SetComparison(const compare::TComparison& c, const QStringLi
     }
     for (std::size_t a = 0; a < angles.size(); ++a) {
         add(tr("Distance for %1° across (mm)").arg(General(angles[a])),
-            [a](const TComparedDisplay& d) {
+            [&, a](const TComparedDisplay& d) {
                 return a < d.RecommendedDistances.size() ? Two(d.RecommendedDistances[a].Distance)
                                                          : QString();
             });
     }
     add(tr("Distance where pixels blend (mm)"),
-        [](const TComparedDisplay& d) { return Optional(d.AcuityDistance); });
+        [&](const TComparedDisplay& d) { return Optional(d.AcuityDistance); });
     add(tr("Curve radius (mm)"),
-        [](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Radius) : QString(); });
+        [&](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Radius) : QString(); });
     add(tr("Curved width along the arc (mm)"),
-        [](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Arc) : QString(); });
+        [&](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Arc) : QString(); });
     add(tr("Curved width, chord (mm)"),
-        [](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Chord) : QString(); });
+        [&](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Chord) : QString(); });
     add(tr("Curve depth (mm)"),
-        [](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Depth) : QString(); });
-    add(tr("Outer width with bezels (mm)"), [](const TComparedDisplay& d) {
+        [&](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Depth) : QString(); });
+    add(tr("Outer width with bezels (mm)"), [&](const TComparedDisplay& d) {
         return d.OuterSize ? Two(d.OuterSize->Width) : QString();
     });
-    add(tr("Outer height with bezels (mm)"), [](const TComparedDisplay& d) {
+    add(tr("Outer height with bezels (mm)"), [&](const TComparedDisplay& d) {
         return d.OuterSize ? Two(d.OuterSize->Height) : QString();
     });
     add(tr("Content width (mm)"),
-        [](const TComparedDisplay& d) { return d.Content ? Two(d.Content->Width) : QString(); });
+        [&](const TComparedDisplay& d) { return d.Content ? Two(d.Content->Width) : QString(); });
     add(tr("Content height (mm)"),
-        [](const TComparedDisplay& d) { return d.Content ? Two(d.Content->Height) : QString(); });
-    add(tr("Content bars"), [](const TComparedDisplay& d) {
+        [&](const TComparedDisplay& d) { return d.Content ? Two(d.Content->Height) : QString(); });
+    add(tr("Content bars"), [&](const TComparedDisplay& d) {
         if (!d.Content) return QString();
         switch (d.Content->Bars) {
             case engine::BarKind::Letterbox:
@@ -147,16 +153,16 @@ bool TFiguresModel::SetComparison(const compare::TComparison& c, const QStringLi
         }
         return tr("none");
     });
-    add(tr("Content, % of the screen"), [](const TComparedDisplay& d) {
+    add(tr("Content, % of the screen"), [&](const TComparedDisplay& d) {
         return d.Content ? Two(d.Content->ScreenSharePercent) : QString();
     });
-    add(tr("Equivalent diagonal, same height (in)"), [inch](const TComparedDisplay& d) {
+    add(tr("Equivalent diagonal, same height (in)"), [&](const TComparedDisplay& d) {
         return d.Equivalent ? Two(d.Equivalent->SameHeight / inch) : QString();
     });
-    add(tr("Equivalent diagonal, same width (in)"), [inch](const TComparedDisplay& d) {
+    add(tr("Equivalent diagonal, same width (in)"), [&](const TComparedDisplay& d) {
         return d.Equivalent ? Two(d.Equivalent->SameWidth / inch) : QString();
     });
-    add(tr("Equivalent diagonal, same area (in)"), [inch](const TComparedDisplay& d) {
+    add(tr("Equivalent diagonal, same area (in)"), [&](const TComparedDisplay& d) {
         return d.Equivalent ? Two(d.Equivalent->SameArea / inch) : QString();
     });
     // The same rows and columns: only the values change, and the views keep their sizes.

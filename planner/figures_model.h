@@ -20,6 +20,10 @@ class TFiguresModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // The decimal separator the figures are written with, the point unless told; the next
+    // comparison shown takes it.
+    void SetSeparator(char separator) { m_separator = separator; }
+
     // Shows the comparison's figures. Returns whether the rows or columns changed (and not
     // only their values), after which a view sizes its columns anew.
     bool SetComparison(const compare::TComparison& comparison, const QStringList& names);
@@ -44,6 +48,7 @@ private:
     };
     std::vector<TRow> m_rows;
     QStringList m_names;
+    char m_separator = '.';
 };
 
 }  // namespace planner

@@ -38,6 +38,7 @@
 #include "compare/svg_drawing.h"
 #include "planner/figures_model.h"
 #include "planner/scale_view.h"
+#include "planner/translation.h"
 
 namespace planner {
 
@@ -110,7 +111,9 @@ private:
 }  // namespace
 
 TPlannerWindow::TPlannerWindow(std::unique_ptr<QSettings> settings, const TStartOptions& start)
-    : m_settings(std::move(settings)), m_commandLineDensity(start.PixelsPerMillimetre) {
+    : m_settings(std::move(settings)),
+      m_commandLineDensity(start.PixelsPerMillimetre),
+      m_separator(DecimalSeparator(QLocale())) {
     setObjectName(QStringLiteral("PlannerWindow"));
     setWindowTitle(tr("Orvalen Planner"));
     std::optional<TPlan> plan = start.Plan;
@@ -203,9 +206,10 @@ void TPlannerWindow::BuildWidgets() {
     m_ratio->setEditable(true);
     m_ratio->setInsertPolicy(QComboBox::NoInsert);
     for (const TRatioPreset& preset : kRatioPresets) {
-        m_ratio->addItem(QString::fromUtf8(preset.Label), QString::fromUtf8(preset.Ratio));
+        m_ratio->addItem(Shown(preset.Label), QString::fromUtf8(preset.Ratio));
     }
-    m_ratio->setToolTip(tr("W:H, a decimal such as 1.85, or a resolution such as 2560x1440"));
+    m_ratio->setToolTip(
+        tr("W:H, a decimal such as %1, or a resolution such as 2560x1440").arg(Shown("1.85")));
     field(m_ratio, tr("Rat&io:"), QStringLiteral("ratio"));
     m_radius = new QLineEdit(displayBox);
     m_radius->setPlaceholderText(tr("flat; e.g. 1800 for 1800R"));
@@ -234,13 +238,15 @@ void TPlannerWindow::BuildWidgets() {
     m_inch->addItem(tr("Classic program's inch (25 mm)"), static_cast<int>(InchKind::Classic));
     option(m_inch, tr("Inch:"), QStringLiteral("inch"), nullptr);
     m_distance = new QLineEdit(optionsBox);
-    m_distance->setPlaceholderText(tr("e.g. 2.5m, 80cm, 98in"));
+    m_distance->setPlaceholderText(tr("e.g. %1, 80cm, 98in").arg(Shown("2.5m")));
     option(m_distance, tr("Viewing dis&tance:"), QStringLiteral("distance"), &m_distanceError);
     m_bezels = new QLineEdit(optionsBox);
-    m_bezels->setPlaceholderText(tr("mm all round, or left,top,right,bottom"));
+    // The sides are separated by ";" where the comma is the decimal separator.
+    m_bezels->setPlaceholderText(
+        tr("mm all round, or left%1top%1right%1bottom").arg(Shown(",", true)));
     option(m_bezels, tr("&Bezels (mm):"), QStringLiteral("bezels"), &m_bezelsError);
     m_content = new QLineEdit(optionsBox);
-    m_content->setPlaceholderText(tr("e.g. 2.39:1"));
+    m_content->setPlaceholderText(tr("e.g. %1").arg(Shown("2.39:1")));
     option(m_content, tr("C&ontent aspect:"), QStringLiteral("content"), &m_contentError);
     m_equivalent = new QLineEdit(optionsBox);
     m_equivalent->setPlaceholderText(tr("e.g. 16:9"));
@@ -294,6 +300,7 @@ void TPlannerWindow::BuildWidgets() {
     m_scroll->setFocusPolicy(Qt::StrongFocus);
     viewLayout->addWidget(m_scroll, 1);
     m_figures = new TFiguresModel(this);
+    m_figures->SetSeparator(m_separator);
     m_table = new QTableView(right);
     m_table->setObjectName(QStringLiteral("figures"));
     m_table->setAccessibleName(tr("Figures"));
@@ -332,7 +339,7 @@ void TPlannerWindow::BuildWidgets() {
     connect(m_ratio, &QComboBox::currentIndexChanged, this, [this](int index) {
         // A preset puts its ratio in the field: "21:9 (64:27)" stands for 64:27.
         if (m_filling || index < 0) return;
-        m_ratio->setEditText(m_ratio->itemData(index).toString());
+        m_ratio->setEditText(Shown(m_ratio->itemData(index).toString().toStdString()));
         EditorChanged();
     });
     connect(m_ratio, &QComboBox::editTextChanged, this, &TPlannerWindow::EditorChanged);
@@ -355,10 +362,10 @@ void TPlannerWindow::BuildWidgets() {
 
     m_filling = true;
     m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);
-    m_distance->setText(FromStd(m_plan.Options.Distance));
-    m_bezels->setText(FromStd(m_plan.Options.Bezels));
-    m_content->setText(FromStd(m_plan.Options.Content));
-    m_equivalent->setText(FromStd(m_plan.Options.Equivalent));
+    m_distance->setText(Shown(m_plan.Options.Distance));
+    m_bezels->setText(Shown(m_plan.Options.Bezels, true));
+    m_content->setText(Shown(m_plan.Options.Content));
+    m_equivalent->setText(Shown(m_plan.Options.Equivalent));
     m_scale->setCurrentIndex(m_scale->findData(static_cast<int>(m_mode)));
     m_filling = false;
     m_scroll->setWidgetResizable(m_mode == ScaleMode::Fit);
@@ -414,6 +421,19 @@ QStringList TPlannerWindow::Names() const {
     return names;
 }
 
+QString TPlannerWindow::Shown(const std::string& planText, bool bezels) const {
+    return FromStd(FieldText(planText, m_separator, bezels));
+}
+
+QString TPlannerWindow::Decimal(double value, int decimals) const {
+    return QString::number(value, 'f', decimals)
+        .replace(QLatin1Char('.'), QLatin1Char(m_separator));
+}
+
+std::string TPlannerWindow::Kept(const QString& fieldText, bool bezels) const {
+    return PlanText(fieldText.toStdString(), m_separator, bezels);
+}
+
 int TPlannerWindow::Current() const {
     const int row = m_list->currentRow();
     return row >= 0 && row < static_cast<int>(m_plan.Displays.size()) ? row : -1;
@@ -454,11 +474,11 @@ void TPlannerWindow::FillEditor() {
     m_filling = true;
     const TPlannedDisplay& d = m_plan.Displays[static_cast<std::size_t>(i)];
     m_name->setText(FromStd(d.Name));
-    m_diagonal->setText(FromStd(d.Diagonal));
+    m_diagonal->setText(Shown(d.Diagonal));
     m_unit->setCurrentIndex(m_unit->findData(static_cast<int>(d.Unit)));
     m_ratio->setCurrentIndex(-1);
-    m_ratio->setEditText(FromStd(d.Ratio));
-    m_radius->setText(FromStd(d.Radius));
+    m_ratio->setEditText(Shown(d.Ratio));
+    m_radius->setText(Shown(d.Radius));
     m_filling = false;
     ShowError(m_displayError, m_diagonal,
               static_cast<std::size_t>(i) < m_evaluation.Problems.Displays.size()
@@ -474,20 +494,20 @@ void TPlannerWindow::EditorChanged() {
     if (m_filling || i < 0) return;
     TPlannedDisplay& d = m_plan.Displays[static_cast<std::size_t>(i)];
     d.Name = m_name->text().toStdString();
-    d.Diagonal = m_diagonal->text().toStdString();
+    d.Diagonal = Kept(m_diagonal->text());
     d.Unit = static_cast<DiagonalUnit>(m_unit->currentData().toInt());
-    d.Ratio = m_ratio->currentText().toStdString();
-    d.Radius = m_radius->text().toStdString();
+    d.Ratio = Kept(m_ratio->currentText());
+    d.Radius = Kept(m_radius->text());
     Reevaluate();
 }
 
 void TPlannerWindow::OptionsChanged() {
     if (m_filling) return;
     m_plan.Options.Inch = static_cast<InchKind>(m_inch->currentData().toInt());
-    m_plan.Options.Distance = m_distance->text().toStdString();
-    m_plan.Options.Bezels = m_bezels->text().toStdString();
-    m_plan.Options.Content = m_content->text().toStdString();
-    m_plan.Options.Equivalent = m_equivalent->text().toStdString();
+    m_plan.Options.Distance = Kept(m_distance->text());
+    m_plan.Options.Bezels = Kept(m_bezels->text(), true);
+    m_plan.Options.Content = Kept(m_content->text());
+    m_plan.Options.Equivalent = Kept(m_equivalent->text());
     Reevaluate();
 }
 
@@ -495,10 +515,10 @@ void TPlannerWindow::SetPlan(const TPlan& plan) {
     m_plan = plan;
     m_filling = true;
     m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);
-    m_distance->setText(FromStd(m_plan.Options.Distance));
-    m_bezels->setText(FromStd(m_plan.Options.Bezels));
-    m_content->setText(FromStd(m_plan.Options.Content));
-    m_equivalent->setText(FromStd(m_plan.Options.Equivalent));
+    m_distance->setText(Shown(m_plan.Options.Distance));
+    m_bezels->setText(Shown(m_plan.Options.Bezels, true));
+    m_content->setText(Shown(m_plan.Options.Content));
+    m_equivalent->setText(Shown(m_plan.Options.Equivalent));
     m_filling = false;
     Reevaluate();
     m_list->setCurrentRow(0);
@@ -506,7 +526,7 @@ void TPlannerWindow::SetPlan(const TPlan& plan) {
 }
 
 void TPlannerWindow::Reevaluate() {
-    m_evaluation = Evaluate(m_plan);
+    m_evaluation = Evaluate(m_plan, m_separator);
     const TPlanProblems& p = m_evaluation.Problems;
     ShowError(m_distanceError, m_distance, p.Distance);
     ShowError(m_bezelsError, m_bezels, p.Bezels);
@@ -581,7 +601,7 @@ TTrueScale TPlannerWindow::TrueScale() const {
 
 QString TPlannerWindow::ScaleText() const {
     const double density = m_view->PixelsPerMillimetre();
-    const QString figure = QString::number(density, 'f', 2);
+    const QString figure = Decimal(density, 2);
     switch (m_mode) {
         case ScaleMode::Fit:
             return tr("Fit to window: %1 pixels per millimetre.").arg(figure);
@@ -658,11 +678,11 @@ void TPlannerWindow::OpenCalibration() {
     slider->setSingleStep(5);
     slider->setPageStep(50);
     auto* figure = new QLabel(&dialog);
-    const auto show = [=] {
+    const auto show = [=, this] {
         const double width = slider->value() / 10.0;
         card->SetCardWidth(width);
         figure->setText(tr("%1 pixels per millimetre")
-                            .arg(PixelsPerMillimetreFromCard(width, ratio), 0, 'f', 3));
+                            .arg(Decimal(PixelsPerMillimetreFromCard(width, ratio), 3)));
     };
     connect(slider, &QSlider::valueChanged, &dialog, show);
     show();

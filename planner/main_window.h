@@ -82,6 +82,11 @@ private:
                           bool (TPlannerWindow::*write)(const QString&, QString&) const);
     QStringList Names() const;
     int Current() const;
+    // A text of the plan as the fields show it, and a field's text as the plan keeps it.
+    QString Shown(const std::string& planText, bool bezels = false) const;
+    std::string Kept(const QString& fieldText, bool bezels = false) const;
+    // A figure with that many decimals and the fields' separator.
+    QString Decimal(double value, int decimals) const;
 
     std::unique_ptr<QSettings> m_settings;
     TPlan m_plan;
@@ -89,6 +94,8 @@ private:
     std::optional<compare::TComparison> m_shown;
     std::optional<double> m_commandLineDensity;
     ScaleMode m_mode = ScaleMode::TrueSize;
+    // The decimal separator of the fields and the figures, the interface's locale's.
+    char m_separator = kPlanSeparator;
     bool m_filling = false;
 
     QListWidget* m_list = nullptr;

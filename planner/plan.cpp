@@ -4,6 +4,7 @@
 #include "planner/plan.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -51,7 +52,67 @@ std::string Problem(Check check) {
     return {};
 }
 
+// A field's message, quoting the field as it is shown: the check runs on the plan's text and,
+// when that fails and the interface has another separator, on the shown text with that
+// separator, whose message is then the one given.
+template <typename Check>
+std::string FieldProblem(char separator, Check check) {
+    std::string message = Problem([&] { check(kPlanSeparator); });
+    if (message.empty() || separator == kPlanSeparator) return message;
+    std::string shown = Problem([&] { check(separator); });
+    return shown.empty() ? message : shown;
+}
+
+// The options each field of its own says what is wrong with.
+struct TOptionField {
+    std::string TPlanOptions::*Text;
+    std::string TPlanProblems::*Problem;
+    bool Bezels;
+};
+constexpr TOptionField kOptionFields[] = {
+    {&TPlanOptions::Distance, &TPlanProblems::Distance, false},
+    {&TPlanOptions::Bezels, &TPlanProblems::Bezels, true},
+    {&TPlanOptions::Content, &TPlanProblems::Content, false},
+    {&TPlanOptions::Equivalent, &TPlanProblems::Equivalent, false},
+};
+
 }  // namespace
+
+std::string PlanText(std::string_view typed, char separator, bool bezels) {
+    std::string text(typed);
+    if (separator == kPlanSeparator) return text;
+    const bool semicolon = text.find(';') != std::string::npos;
+    if (bezels && !semicolon && std::count(text.begin(), text.end(), separator) > 1) return text;
+    for (char& c : text) {
+        if (c == separator) {
+            c = kPlanSeparator;
+        } else if (bezels && c == ';') {
+            c = ',';
+        }
+    }
+    return text;
+}
+
+std::string FieldText(std::string_view plan, char separator, bool bezels) {
+    std::string text(plan);
+    if (separator == kPlanSeparator) return text;
+    for (char& c : text) {
+        if (bezels && c == ',') {
+            c = ';';
+        } else if (c == kPlanSeparator) {
+            c = separator;
+        }
+    }
+    return text;
+}
+
+TPlannedDisplay FieldDisplay(const TPlannedDisplay& display, char separator) {
+    TPlannedDisplay shown = display;
+    shown.Diagonal = FieldText(display.Diagonal, separator);
+    shown.Ratio = FieldText(display.Ratio, separator);
+    shown.Radius = FieldText(display.Radius, separator);
+    return shown;
+}
 
 std::string DisplayArgument(const TPlannedDisplay& display) {
     std::string argument(Trimmed(display.Diagonal));
@@ -110,30 +171,33 @@ TPlannedDisplay DisplayFromArgument(const std::string& argument) {
     return display;
 }
 
-compare::TSettings PlanSettings(const TPlanOptions& options) {
-    compare::TSettings settings(kPlanSeparator, options.Inch == InchKind::International
-                                                    ? engine::kInternationalMillimetresPerInch
-                                                    : engine::kMillimetresPerInch);
+compare::TSettings PlanSettings(const TPlanOptions& options, char separator) {
+    compare::TSettings settings(separator, options.Inch == InchKind::International
+                                               ? engine::kInternationalMillimetresPerInch
+                                               : engine::kMillimetresPerInch);
     compare::TFigureOptions& figures = settings.Figures;
     figures.Viewing = true;
     if (!Trimmed(options.Distance).empty()) {
         const compare::TDistance distance = compare::ParseDistance(
-            Trimmed(options.Distance), kPlanSeparator, settings.MillimetresPerInch);
+            Trimmed(options.Distance), separator, settings.MillimetresPerInch);
         figures.Distance = distance.Millimetres;
         figures.DistanceInInches = distance.InInches;
     }
     if (!Trimmed(options.Bezels).empty()) {
-        figures.Bezels = compare::ParseBezels(Trimmed(options.Bezels), kPlanSeparator);
+        figures.Bezels = compare::ParseBezels(Trimmed(options.Bezels), separator);
     }
-    if (!Trimmed(options.Content).empty()) {
-        const std::string text(Trimmed(options.Content));
-        figures.Content = compare::ParseRatioArgument("--content " + text, text, kPlanSeparator);
-    }
-    if (!Trimmed(options.Equivalent).empty()) {
-        const std::string text(Trimmed(options.Equivalent));
-        figures.Equivalent =
-            compare::ParseRatioArgument("--equivalent " + text, text, kPlanSeparator);
-    }
+    // A ratio is named with its option, as orvalen-compare names it: "--content 0:1".
+    const auto ratio = [separator](const char* option, const std::string& value) {
+        std::optional<compare::TRatioArgument> read;
+        const std::string text(Trimmed(value));
+        if (!text.empty()) {
+            read = compare::ParseRatioArgument(std::string(option).append(" ").append(text), text,
+                                               separator);
+        }
+        return read;
+    };
+    figures.Content = ratio("--content", options.Content);
+    figures.Equivalent = ratio("--equivalent", options.Equivalent);
     return settings;
 }
 
@@ -145,7 +209,7 @@ bool TPlanProblems::Any() const {
            !Equivalent.empty();
 }
 
-TEvaluation Evaluate(const TPlan& plan) {
+TEvaluation Evaluate(const TPlan& plan, char separator) {
     TEvaluation result;
     TPlanProblems& problems = result.Problems;
     if (plan.Displays.empty()) {
@@ -158,27 +222,14 @@ TEvaluation Evaluate(const TPlan& plan) {
                 .toStdString();
     }
     // Each option alone, so that every field can say what is wrong with it.
-    TPlanOptions one;
-    one.Inch = plan.Options.Inch;
-    problems.Distance = Problem([&] {
-        one.Distance = plan.Options.Distance;
-        PlanSettings(one);
-    });
-    one.Distance.clear();
-    problems.Bezels = Problem([&] {
-        one.Bezels = plan.Options.Bezels;
-        PlanSettings(one);
-    });
-    one.Bezels.clear();
-    problems.Content = Problem([&] {
-        one.Content = plan.Options.Content;
-        PlanSettings(one);
-    });
-    one.Content.clear();
-    problems.Equivalent = Problem([&] {
-        one.Equivalent = plan.Options.Equivalent;
-        PlanSettings(one);
-    });
+    for (const TOptionField& field : kOptionFields) {
+        problems.*field.Problem = FieldProblem(separator, [&](char shownWith) {
+            TPlanOptions one;
+            one.Inch = plan.Options.Inch;
+            one.*field.Text = FieldText(plan.Options.*field.Text, shownWith, field.Bezels);
+            PlanSettings(one, shownWith);
+        });
+    }
     TPlanOptions inchOnly;
     inchOnly.Inch = plan.Options.Inch;
     const compare::TSettings settings =
@@ -186,9 +237,10 @@ TEvaluation Evaluate(const TPlan& plan) {
     std::vector<std::string> arguments;
     for (const TPlannedDisplay& display : plan.Displays) {
         arguments.push_back(DisplayArgument(display));
-        problems.Displays.push_back(Problem([&] {
-            compare::ComputeDisplay(compare::ParseDisplay(arguments.back(), kPlanSeparator),
-                                    settings);
+        problems.Displays.push_back(FieldProblem(separator, [&](char shownWith) {
+            compare::ComputeDisplay(
+                compare::ParseDisplay(DisplayArgument(FieldDisplay(display, shownWith)), shownWith),
+                settings);
         }));
     }
     if (problems.Any()) return result;

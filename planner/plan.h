@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compare/comparison.h"
@@ -15,8 +16,9 @@ namespace planner {
 // The planner holds 1 to this many displays.
 inline constexpr std::size_t kMostPlannedDisplays = 8;
 
-// The planner's fields use the point as decimal separator, whatever the locale, so that a
-// plan reads the same everywhere and its command line is the same for everyone.
+// The plan keeps its numbers with the point as decimal separator, whatever the locale, so that
+// a saved plan reads the same everywhere and its command line is the same for everyone. The
+// fields and the figures show them with the interface's separator (FieldText, PlanText).
 inline constexpr char kPlanSeparator = '.';
 
 enum class DiagonalUnit { Inch, Centimetre, Millimetre };
@@ -73,6 +75,20 @@ inline constexpr TRatioPreset kRatioPresets[] = {
     {"2.39:1", "2.39:1"},
 };
 
+// A field's text as the plan keeps it, from the text typed with the interface's separator. With
+// the comma, every comma is the decimal one: "27,5" -> "27.5", "2,35:1" -> "2.35:1"; text typed
+// with the point stays as it is. The bezels' sides are then separated by ";", which becomes
+// the plan's ",": "10,5;12;10,5;20" -> "10.5,12,10.5,20"; but a list with more than one comma
+// and no ";" is the plan's own form and stays: "5,10,5,20". With the point, the text itself.
+std::string PlanText(std::string_view typed, char separator, bool bezels = false);
+
+// The field's text for a text of the plan, the other way: "27.5" -> "27,5", "2.35:1" ->
+// "2,35:1", the bezels "10.5,12,10.5,20" -> "10,5;12;10,5;20".
+std::string FieldText(std::string_view plan, char separator, bool bezels = false);
+
+// The display with its fields as they are shown with the separator.
+TPlannedDisplay FieldDisplay(const TPlannedDisplay& display, char separator);
+
 // The display as one DISPLAY argument of orvalen-compare: "34@3440x1440/1800R",
 // "140cm@16:9". The inch is left unwritten, as it is the default unit.
 std::string DisplayArgument(const TPlannedDisplay& display);
@@ -81,10 +97,11 @@ std::string DisplayArgument(const TPlannedDisplay& display);
 // 3440x1440, 1800. Throws engine::Error when orvalen-compare would refuse it.
 TPlannedDisplay DisplayFromArgument(const std::string& argument);
 
-// The settings of the comparison: the plan's inch and figures, the planner's separator.
-// Recommended viewing distances are always asked. Throws engine::Error for a bad option
-// (the first, in the order distance, bezels, content, equivalent).
-compare::TSettings PlanSettings(const TPlanOptions& options);
+// The settings of the comparison: the plan's inch and figures, the options read with the
+// separator (the plan's unless told). Recommended viewing distances are always asked. Throws
+// engine::Error for a bad option (the first, in the order distance, bezels, content,
+// equivalent).
+compare::TSettings PlanSettings(const TPlanOptions& options, char separator = kPlanSeparator);
 
 // What is wrong with the plan, field by field, in the interface's language (the installed
 // translation; English without one); an empty message is a good field.
@@ -106,8 +123,9 @@ struct TEvaluation {
 };
 
 // Checks every field and, when all are good, compares the displays with compare::Compare,
-// the code orvalen-compare runs.
-TEvaluation Evaluate(const TPlan& plan);
+// the code orvalen-compare runs. A message quotes a field as it is shown with the
+// interface's separator.
+TEvaluation Evaluate(const TPlan& plan, char separator = kPlanSeparator);
 
 // The orvalen-compare arguments (after the program's name) that give the same figures.
 std::vector<std::string> CommandArguments(const TPlan& plan);

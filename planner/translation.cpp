@@ -10,4 +10,8 @@ bool LoadTranslation(QTranslator& translator, const QLocale& locale) {
                            QStringLiteral(":/i18n"));
 }
 
+char DecimalSeparator(const QLocale& locale) {
+    return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
 }  // namespace planner

@@ -13,4 +13,9 @@ namespace planner {
 // whether a translation was loaded.
 bool LoadTranslation(QTranslator& translator, const QLocale& locale);
 
+// The decimal separator of the fields and figures for the locale the interface is chosen by:
+// the comma where the locale writes decimals with it (pt_BR, pt_PT, de_DE), the point
+// everywhere else.
+char DecimalSeparator(const QLocale& locale);
+
 }  // namespace planner

@@ -425,10 +425,6 @@
         <translation>milímetros</translation>
     </message>
     <message>
-        <source>W:H, a decimal such as 1.85, or a resolution such as 2560x1440</source>
-        <translation>L:A, um decimal como 1.85 ou uma resolução como 2560x1440</translation>
-    </message>
-    <message>
         <source>flat; e.g. 1800 for 1800R</source>
         <translation>plana; p. ex. 1800 para 1800R</translation>
     </message>
@@ -449,20 +445,8 @@
         <translation>Polegada do programa clássico (25 mm)</translation>
     </message>
     <message>
-        <source>e.g. 2.5m, 80cm, 98in</source>
-        <translation>p. ex. 2.5m, 80cm, 98in</translation>
-    </message>
-    <message>
-        <source>mm all round, or left,top,right,bottom</source>
-        <translation>mm em volta, ou esquerda,topo,direita,base</translation>
-    </message>
-    <message>
         <source>&amp;Bezels (mm):</source>
         <translation>B&amp;ordas (mm):</translation>
-    </message>
-    <message>
-        <source>e.g. 2.39:1</source>
-        <translation>p. ex. 2.39:1</translation>
     </message>
     <message>
         <source>e.g. 16:9</source>
@@ -695,6 +679,22 @@
     <message>
         <source>the view is too large for a picture (%1 x %2 pixels)</source>
         <translation>a vista é grande demais para uma imagem (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>W:H, a decimal such as %1, or a resolution such as 2560x1440</source>
+        <translation>L:A, um decimal como %1 ou uma resolução como 2560x1440</translation>
+    </message>
+    <message>
+        <source>e.g. %1, 80cm, 98in</source>
+        <translation>p. ex. %1, 80cm, 98in</translation>
+    </message>
+    <message>
+        <source>mm all round, or left%1top%1right%1bottom</source>
+        <translation>mm em volta, ou esquerda%1topo%1direita%1base</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>p. ex. %1</translation>
     </message>
 </context>
 <context>

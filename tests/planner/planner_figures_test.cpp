@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,7 @@
 
 #include "compare/command_line.h"
 #include "compare/display_argument.h"
+#include "compare/figure_options.h"
 #include "compare/output.h"
 #include "engine/display_units.h"
 #include "engine/number_text.h"
@@ -90,6 +92,9 @@ private slots:
     void CommandLineQuotesForTheShell();
     void ExportsAndCopiesReadBack();
     void RatioPresetsGiveTheirRatio();
+    void FieldTextsWithTheComma_data();
+    void FieldTextsWithTheComma();
+    void CommaLocaleShowsAndTakesTheComma();
 };
 
 void TPlannerFiguresTest::FiguresAreOrvalenCompares_data() {
@@ -350,6 +355,139 @@ void TPlannerFiguresTest::RatioPresetsGiveTheirRatio() {
     // 21:9 is two different panels.
     ratio->setCurrentIndex(ratio->findText(QStringLiteral("21:9 (43:18)")));
     QCOMPARE(window.Shown()->Displays[0].Argument.Ratio, 43.0 / 18.0);
+}
+
+void TPlannerFiguresTest::FieldTextsWithTheComma_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("bezels");
+    QTest::addColumn<QString>("kept");   // as the plan keeps it, with the point
+    QTest::addColumn<QString>("shown");  // as the field shows it again
+    QTest::newRow("diagonal") << "27,5" << false << "27.5"
+                              << "27,5";
+    QTest::newRow("the point still") << "27.5" << false << "27.5"
+                                     << "27,5";
+    QTest::newRow("ratio") << "2,35:1" << false << "2.35:1"
+                           << "2,35:1";
+    QTest::newRow("resolution") << "3440x1440" << false << "3440x1440"
+                                << "3440x1440";
+    QTest::newRow("distance") << "2,5 m" << false << "2.5 m"
+                              << "2,5 m";
+    QTest::newRow("one bezel") << "7,5" << true << "7.5"
+                               << "7,5";
+    QTest::newRow("bezels with the comma") << "10,5;12;10,5;20" << true << "10.5,12,10.5,20"
+                                           << "10,5;12;10,5;20";
+    QTest::newRow("bezels with the point") << "5,10,5,20" << true << "5,10,5,20"
+                                           << "5;10;5;20";
+}
+
+void TPlannerFiguresTest::FieldTextsWithTheComma() {
+    QFETCH(QString, typed);
+    QFETCH(bool, bezels);
+    QFETCH(QString, kept);
+    const std::string plan = planner::PlanText(typed.toStdString(), ',', bezels);
+    QCOMPARE(QString::fromStdString(plan), kept);
+    QTEST(QString::fromStdString(planner::FieldText(plan, ',', bezels)), "shown");
+    // What the plan keeps is read by orvalen-compare's point as the comma's text is by its
+    // comma: the same figures.
+    if (bezels) {
+        const engine::TBezels point = compare::ParseBezels(plan, '.');
+        const engine::TBezels comma =
+            compare::ParseBezels(planner::FieldText(plan, ',', true), ',');
+        QCOMPARE(point.Left, comma.Left);
+        QCOMPARE(point.Bottom, comma.Bottom);
+    }
+    // With the point the text is the plan's as it is.
+    QCOMPARE(planner::PlanText(typed.toStdString(), '.', bezels), typed.toStdString());
+    QCOMPARE(planner::FieldText(plan, '.', bezels), plan);
+}
+
+void TPlannerFiguresTest::CommaLocaleShowsAndTakesTheComma() {
+    struct TDefaultLocale {
+        ~TDefaultLocale() { QLocale::setDefault(QLocale::c()); }
+    } restore;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("planner.conf"));
+    planner::TStartOptions start;
+    start.Plan = PlanOf({Planned("27", DiagonalUnit::Inch, "16:9"),
+                         Planned("1200", DiagonalUnit::Millimetre, "2.35:1")});
+    const auto type = [](planner::TPlannerWindow& window, const char* field, const char* text) {
+        auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(field));
+        QVERIFY(edit != nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    const auto cell = [](const planner::TPlannerWindow& window, const char* row, int column) {
+        const planner::TFiguresModel& figures = window.Figures();
+        return figures
+            .data(figures.index(static_cast<int>(figures.RowLabels().indexOf(row)), column),
+                  Qt::DisplayRole)
+            .toString();
+    };
+    // The reference: the plan with the point in the C locale.
+    const TPlan pointPlan = PlanOf({Planned("27.5", DiagonalUnit::Inch, "16:9"),
+                                    Planned("1200", DiagonalUnit::Millimetre, "2.35:1")});
+    const planner::TEvaluation reference = planner::Evaluate(pointPlan);
+    QVERIFY(reference.Comparison.has_value());
+    const std::string referenceJson =
+        compare::JsonText(compare::ToJson(*reference.Comparison), false);
+
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    {
+        planner::TPlannerWindow window(std::make_unique<QSettings>(path, QSettings::IniFormat),
+                                       start);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The fields show the plan with the comma.
+        window.findChild<QListWidget*>(QStringLiteral("displayList"))->setCurrentRow(1);
+        QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("ratio"))->currentText(),
+                 QStringLiteral("2,35:1"));
+        window.findChild<QListWidget*>(QStringLiteral("displayList"))->setCurrentRow(0);
+        type(window, "diagonal", "27,5");
+        QCOMPARE(window.Plan().Displays[0].Diagonal, std::string("27.5"));
+        QVERIFY(window.Shown().has_value());
+        QCOMPARE(compare::JsonText(compare::ToJson(*window.Shown()), false), referenceJson);
+        // 27.5 inches of 25.4 mm are 698.5 mm; the table writes it with the comma.
+        QCOMPARE(cell(window, "Diagonal (mm)", 0), QStringLiteral("698,50"));
+        QCOMPARE(cell(window, "Diagonal (mm)", 1), QStringLiteral("1200,00"));
+        QCOMPARE(cell(window, "Ratio", 1), QStringLiteral("2,35:1 (2,35)"));
+        QCOMPARE(cell(window, "Input", 0), QStringLiteral("27,5@16:9"));
+        // The copied command and the exports keep the point.
+        QCOMPARE(planner::CommandLine(window.Plan()), planner::CommandLine(pointPlan));
+        std::vector<std::string> csv = planner::CommandArguments(pointPlan);
+        csv.insert(csv.end(), {"--format", "csv"});
+        QCOMPARE(window.CsvText().toStdString(), RunCompare(csv).Out);
+        // The point is still taken.
+        type(window, "diagonal", "27.5");
+        QCOMPARE(compare::JsonText(compare::ToJson(*window.Shown()), false), referenceJson);
+        // A wrong field is quoted as typed, with its comma.
+        type(window, "diagonal", "27,5x");
+        auto* error = window.findChild<QLabel*>(QStringLiteral("displayError"));
+        QVERIFY(error->isVisible());
+        QVERIFY2(error->text().contains(QStringLiteral("'27,5x@16:9'")), qPrintable(error->text()));
+        type(window, "diagonal", "27,5");
+        type(window, "bezels", "10,5;12;10,5;20");
+        QCOMPARE(window.Plan().Options.Bezels, std::string("10.5,12,10.5,20"));
+        QVERIFY(window.Evaluation().Comparison.has_value());
+        QCOMPARE(window.Evaluation().Comparison->Figures.Bezels->Left, 10.5);
+        window.close();
+    }
+    // The session, written with the point, reads in the C locale with the same figures.
+    QLocale::setDefault(QLocale::c());
+    QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("displays/1/diagonal")).toString(),
+             QStringLiteral("27.5"));
+    QCOMPARE(settings.value(QStringLiteral("options/bezels")).toString(),
+             QStringLiteral("10.5,12,10.5,20"));
+    planner::TPlannerWindow window(std::make_unique<QSettings>(path, QSettings::IniFormat), {});
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("diagonal"))->text(),
+             QStringLiteral("27.5"));
+    QVERIFY(window.Shown().has_value());
+    QCOMPARE(cell(window, "Diagonal (mm)", 0), QStringLiteral("698.50"));
+    QCOMPARE(window.Shown()->Figures.Bezels->Left, 10.5);
+    // In C the comma is no decimal separator.
+    type(window, "diagonal", "27,5");
+    QVERIFY(!window.Evaluation().Problems.Displays[0].empty());
 }
 
 QTEST_MAIN(TPlannerFiguresTest)
