@@ -657,6 +657,7 @@ void TPlannerWindow::Calibrate(double devicePixelsPerMillimetre) {
 
 void TPlannerWindow::OpenCalibration() {
     QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("calibration"));
     dialog.setWindowTitle(tr("Calibrate the screen"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QLabel(tr("Hold a bank card (or any ID-1 card) against the screen and "
@@ -666,8 +667,10 @@ void TPlannerWindow::OpenCalibration() {
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* card = new TCardWidget(&dialog);
+    card->setObjectName(QStringLiteral("card"));
     layout->addWidget(card, 1);
     auto* slider = new QSlider(Qt::Horizontal, &dialog);
+    slider->setObjectName(QStringLiteral("cardWidth"));
     slider->setAccessibleName(tr("Card width"));
     const double ratio = devicePixelRatioF();
     // Tenths of a logical pixel, from 1 to 20 device pixels per millimetre.

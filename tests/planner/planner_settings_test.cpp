@@ -4,19 +4,57 @@
 // The calibration, where the true size's density comes from, the last session kept in the
 // settings and the command line.
 
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPushButton>
 #include <QSettings>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "planner/main_window.h"
 #include "planner/scale.h"
+#include "planner/scale_view.h"
 #include "planner/session.h"
 
 namespace {
 
 planner::TScreenFacts Screen(const char* name, QSize pixels, double ratio, QSizeF mm) {
     return {QString::fromLatin1(name), pixels, ratio, mm};
+}
+
+// Once a modal dialog is open, does what the user does in it (it must close it).
+void WhenDialogOpens(std::function<void(QDialog&)> act) {
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        act(*dialog);
+    });
+    timer->start();
+}
+
+// The width in pixels of the card as painted: the span of the pixels that are not the
+// widget's background across the middle of the card.
+int PaintedCardWidth(QWidget& card, int cardHeight) {
+    const QImage image = card.grab().toImage();
+    const int y = static_cast<int>(10 * image.devicePixelRatio()) + cardHeight / 2;
+    const QRgb background = image.pixel(image.width() - 1, y);
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == background) continue;
+        if (left < 0) left = x;
+        right = x;
+    }
+    return left < 0 ? 0 : right - left + 1;
 }
 
 }  // namespace
@@ -30,6 +68,7 @@ private slots:
     void CalibrationIsKeptPerScreen();
     void TrueSizeTakesTheBestKnownDensity();
     void LastSessionReopens();
+    void CalibrationDialogWithTheKeys();
     void StartArguments_data();
     void StartArguments();
 };
@@ -131,6 +170,85 @@ void TPlannerSettingsTest::LastSessionReopens() {
     QSettings reread(path, QSettings::IniFormat);
     QCOMPARE(planner::LoadCalibration(reread, planner::FactsOf(*window.screen())),
              std::optional<double>(5.5));
+}
+
+void TPlannerSettingsTest::CalibrationDialogWithTheKeys() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("planner.conf"));
+    planner::TStartOptions start;
+    start.Plan = planner::TPlan{};
+    start.Plan->Displays = {{"", "27", planner::DiagonalUnit::Inch, "16:9", ""}};
+    start.Scale = planner::ScaleMode::Fit;
+    start.PixelsPerMillimetre = 4;
+    planner::TPlannerWindow window(std::make_unique<QSettings>(path, QSettings::IniFormat), start);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const double ratio = window.devicePixelRatioF();
+    auto* calibrate = window.findChild<QPushButton*>(QStringLiteral("calibrate"));
+    QVERIFY(calibrate != nullptr);
+
+    // The card starts at the density in use, 4 device pixels per millimetre: 85.6 mm are
+    // 342.4 device pixels. Two steps and two pages wider are 2 x 0.5 + 2 x 5 = 11 logical
+    // pixels more.
+    double cardBefore = 0;
+    bool sliderHasFocus = false;
+    int paintedBefore = 0;
+    int paintedAfter = 0;
+    WhenDialogOpens([&](QDialog& dialog) {
+        auto* slider = dialog.findChild<QSlider*>(QStringLiteral("cardWidth"));
+        auto* card = dialog.findChild<QWidget*>(QStringLiteral("card"));
+        // A failure is told once the dialog is closed.
+        if (slider == nullptr || card == nullptr) return dialog.reject();
+        sliderHasFocus = QApplication::focusWidget() == slider;
+        cardBefore = slider->value() / 10.0;
+        paintedBefore = PaintedCardWidth(*card, 100);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageUp}) {
+            QTest::keyClick(slider, key);
+        }
+        paintedAfter = PaintedCardWidth(*card, 100);
+        QTest::keyClick(slider, Qt::Key_Return);
+    });
+    calibrate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calibrate, Qt::Key_Space);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(sliderHasFocus);
+    QVERIFY2(std::abs(cardBefore * ratio - 342.4) <= 0.1, qPrintable(QString::number(cardBefore)));
+    QVERIFY2(std::abs(paintedBefore - cardBefore * ratio) <= 2,
+             qPrintable(QString::number(paintedBefore)));
+    QVERIFY2(std::abs(paintedAfter - paintedBefore - 11 * ratio) <= 2,
+             qPrintable(QString::number(paintedAfter - paintedBefore)));
+    const double calibrated = (cardBefore + 11) * ratio / planner::kCardWidthMillimetres;
+    QCOMPARE(window.TrueScale().Source, planner::ScaleSource::Calibration);
+    QVERIFY(qFuzzyCompare(window.TrueScale().DevicePixelsPerMillimetre, calibrated));
+    {
+        QSettings stored(path, QSettings::IniFormat);
+        const std::optional<double> kept =
+            planner::LoadCalibration(stored, planner::FactsOf(*window.screen()));
+        QVERIFY(kept.has_value());
+        QVERIFY(qFuzzyCompare(*kept, calibrated));
+    }
+    // The view shows the true size with it.
+    QVERIFY(qFuzzyCompare(window.View().PixelsPerMillimetre(), calibrated));
+    QVERIFY(window.ScaleText().contains(QStringLiteral("calibration")));
+
+    // Cancel leaves everything as it was.
+    window.SetScaleMode(planner::ScaleMode::Fit);
+    const double fitDensity = window.View().PixelsPerMillimetre();
+    const QString scaleText = window.ScaleText();
+    WhenDialogOpens([&](QDialog& dialog) {
+        auto* slider = dialog.findChild<QSlider*>(QStringLiteral("cardWidth"));
+        if (slider == nullptr) return dialog.reject();
+        QTest::keyClick(slider, Qt::Key_PageDown);
+        QTest::keyClick(slider, Qt::Key_Escape);
+    });
+    QTest::keyClick(calibrate, Qt::Key_Space);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(window.View().PixelsPerMillimetre(), fitDensity);
+    QCOMPARE(window.ScaleText(), scaleText);
+    QVERIFY(qFuzzyCompare(window.TrueScale().DevicePixelsPerMillimetre, calibrated));
+    QSettings stored(path, QSettings::IniFormat);
+    QVERIFY(qFuzzyCompare(*planner::LoadCalibration(stored, planner::FactsOf(*window.screen())),
+                          calibrated));
 }
 
 void TPlannerSettingsTest::StartArguments_data() {
