@@ -20,7 +20,8 @@ using engine::TExtended;
 
 }  // namespace
 
-bool TFiguresModel::SetComparison(const compare::TComparison& c, const QStringList& names) {
+TFiguresModel::TChange TFiguresModel::SetComparison(const compare::TComparison& c,
+                                                    const QStringList& names) {
     const char separator = m_separator;
     const auto Two = [separator](TExtended value) {
         return QString::fromStdString(engine::TwoDecimalForm(value, separator));
@@ -170,6 +171,7 @@ bool TFiguresModel::SetComparison(const compare::TComparison& c, const QStringLi
     for (std::size_t i = 0; sameShape && i < rows.size(); ++i) {
         sameShape = rows[i].Label == m_rows[i].Label;
     }
+    TChange change;
     if (sameShape) {
         // Each display's changed rows, so that a view repaints only those cells.
         const std::vector<TRow> old = std::exchange(m_rows, std::move(rows));
@@ -182,15 +184,18 @@ bool TFiguresModel::SetComparison(const compare::TComparison& c, const QStringLi
                 if (first < 0) first = static_cast<int>(row);
                 last = static_cast<int>(row);
             }
-            if (first >= 0) emit dataChanged(index(first, column), index(last, column));
+            if (first < 0) continue;
+            emit dataChanged(index(first, column), index(last, column));
+            change.Columns.push_back(column);
         }
-        return false;
+        return change;
     }
     beginResetModel();
     m_names = names;
     m_rows = std::move(rows);
     endResetModel();
-    return true;
+    change.Shape = true;
+    return change;
 }
 
 int TFiguresModel::rowCount(const QModelIndex& parent) const {

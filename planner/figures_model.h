@@ -24,9 +24,14 @@ public:
     // comparison shown takes it.
     void SetSeparator(char separator) { m_separator = separator; }
 
-    // Shows the comparison's figures. Returns whether the rows or columns changed (and not
-    // only their values), after which a view sizes its columns anew.
-    bool SetComparison(const compare::TComparison& comparison, const QStringList& names);
+    // What a new comparison changed: the rows or columns, after which a view sizes every
+    // column anew, or only values, in those columns.
+    struct TChange {
+        bool Shape = false;
+        std::vector<int> Columns;
+    };
+    // Shows the comparison's figures.
+    TChange SetComparison(const compare::TComparison& comparison, const QStringList& names);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -318,8 +318,9 @@ void TPlannerWindow::BuildWidgets() {
         QGuiApplication::clipboard()->setText(
             m_figures->Text(m_table->selectionModel()->selectedIndexes()));
     });
-    // Sized to their contents when the rows or displays change, not on every key: measuring
-    // every cell's text again would take most of a change's time.
+    // Sized to their contents when the rows or displays change, and a column when the width
+    // of its widest text does, not on every key: measuring every cell's text again would take
+    // most of a change's time.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
@@ -434,6 +435,35 @@ std::string TPlannerWindow::Kept(const QString& fieldText, bool bezels) const {
     return PlanText(fieldText.toStdString(), m_separator, bezels);
 }
 
+int TPlannerWindow::WidestText(int column) const {
+    const QFontMetrics metrics = m_table->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < m_figures->rowCount(); ++row) {
+        const QString text =
+            m_figures->data(m_figures->index(row, column), Qt::DisplayRole).toString();
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    return widest;
+}
+
+void TPlannerWindow::SizeColumns(const std::vector<int>& columns, bool all) {
+    if (all) {
+        m_table->resizeColumnsToContents();
+        m_widestTexts.clear();
+        for (int column = 0; column < m_figures->columnCount(); ++column) {
+            m_widestTexts.push_back(WidestText(column));
+        }
+        return;
+    }
+    for (const int column : columns) {
+        const int widest = WidestText(column);
+        int& sized = m_widestTexts[static_cast<std::size_t>(column)];
+        if (widest == sized) continue;
+        m_table->resizeColumnToContents(column);
+        sized = widest;
+    }
+}
+
 int TPlannerWindow::Current() const {
     const int row = m_list->currentRow();
     return row >= 0 && row < static_cast<int>(m_plan.Displays.size()) ? row : -1;
@@ -544,10 +574,9 @@ void TPlannerWindow::Reevaluate() {
         m_shown = m_evaluation.Comparison;
         const QStringList names = Names();
         m_view->SetComparison(*m_shown, names);
-        if (m_figures->SetComparison(*m_shown, names)) {
-            m_table->resizeColumnsToContents();
-            m_table->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
-        }
+        const TFiguresModel::TChange change = m_figures->SetComparison(*m_shown, names);
+        if (change.Shape) m_table->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        SizeColumns(change.Columns, change.Shape);
         ShowScale();
     }
     m_store->start();

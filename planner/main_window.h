@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "planner/plan.h"
 #include "planner/scale.h"
@@ -87,6 +88,9 @@ private:
     std::string Kept(const QString& fieldText, bool bezels = false) const;
     // A figure with that many decimals and the fields' separator.
     QString Decimal(double value, int decimals) const;
+    // The width of a column's widest text in the table's font.
+    int WidestText(int column) const;
+    void SizeColumns(const std::vector<int>& columns, bool all);
 
     std::unique_ptr<QSettings> m_settings;
     TPlan m_plan;
@@ -128,6 +132,8 @@ private:
     TFiguresModel* m_figures = nullptr;
     QTableView* m_table = nullptr;
     QTimer* m_store = nullptr;
+    // Each column's widest text when it was last sized.
+    std::vector<int> m_widestTexts;
 };
 
 }  // namespace planner

@@ -6,11 +6,13 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -95,6 +97,7 @@ private slots:
     void FieldTextsWithTheComma_data();
     void FieldTextsWithTheComma();
     void CommaLocaleShowsAndTakesTheComma();
+    void ColumnsFollowTheirValues();
 };
 
 void TPlannerFiguresTest::FiguresAreOrvalenCompares_data() {
@@ -488,6 +491,43 @@ void TPlannerFiguresTest::CommaLocaleShowsAndTakesTheComma() {
     // In C the comma is no decimal separator.
     type(window, "diagonal", "27,5");
     QVERIFY(!window.Evaluation().Problems.Displays[0].empty());
+}
+
+void TPlannerFiguresTest::ColumnsFollowTheirValues() {
+    QTemporaryDir folder;
+    planner::TStartOptions start;
+    // Ratios of few digits, so that the figures are the widest texts.
+    start.Plan = PlanOf(
+        {Planned("9", DiagonalUnit::Inch, "16:10"), Planned("24", DiagonalUnit::Inch, "2:1")});
+    planner::TPlannerWindow window(SettingsIn(folder), start);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableView*>(QStringLiteral("figures"));
+    auto* diagonal = window.findChild<QLineEdit*>(QStringLiteral("diagonal"));
+    QVERIFY(table != nullptr && diagonal != nullptr);
+    // Each column is as wide as its widest text needs, header and cells alike.
+    const auto everyTextFits = [table] {
+        const QAbstractItemView& cells = *table;  // the cells' hint is public there
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const int needed = std::max(cells.sizeHintForColumn(column),
+                                        table->horizontalHeader()->sectionSizeHint(column));
+            if (table->columnWidth(column) < needed) return false;
+        }
+        return true;
+    };
+    QVERIFY(everyTextFits());
+    const int before = table->columnWidth(0);
+    diagonal->setFocus();
+    diagonal->end(false);
+    QTest::keyClicks(diagonal, QStringLiteral("9999"));
+    QCOMPARE(window.Plan().Displays[0].Diagonal, std::string("99999"));
+    QCOMPARE(window.Shown()->Displays[0].Argument.Text, std::string("99999@16:10"));
+    QVERIFY(table->columnWidth(0) > before);
+    QVERIFY(everyTextFits());
+    // And narrower again when the values are.
+    for (int i = 0; i < 4; ++i) QTest::keyClick(diagonal, Qt::Key_Backspace);
+    QCOMPARE(table->columnWidth(0), before);
+    QVERIFY(everyTextFits());
 }
 
 QTEST_MAIN(TPlannerFiguresTest)
