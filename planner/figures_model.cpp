@@ -183,10 +183,9 @@ TFiguresModel::TChange TFiguresModel::SetComparison(const compare::TComparison& 
                 if (m_rows[row].Values[c] == old[row].Values[c]) continue;
                 if (first < 0) first = static_cast<int>(row);
                 last = static_cast<int>(row);
+                change.Cells.push_back({last, column});
             }
-            if (first < 0) continue;
-            emit dataChanged(index(first, column), index(last, column));
-            change.Columns.push_back(column);
+            if (first >= 0) emit dataChanged(index(first, column), index(last, column));
         }
         return change;
     }

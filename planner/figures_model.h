@@ -25,10 +25,14 @@ public:
     void SetSeparator(char separator) { m_separator = separator; }
 
     // What a new comparison changed: the rows or columns, after which a view sizes every
-    // column anew, or only values, in those columns.
+    // column anew, or only values, in those cells.
+    struct TCell {
+        int Row = 0;
+        int Column = 0;
+    };
     struct TChange {
         bool Shape = false;
-        std::vector<int> Columns;
+        std::vector<TCell> Cells;
     };
     // Shows the comparison's figures.
     TChange SetComparison(const compare::TComparison& comparison, const QStringList& names);

@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
 #include "compare/output.h"
@@ -361,12 +362,8 @@ void TPlannerWindow::BuildWidgets() {
         if (m_scaleText->text() != text) m_scaleText->setText(text);
     });
 
+    FillOptions();
     m_filling = true;
-    m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);
-    m_distance->setText(Shown(m_plan.Options.Distance));
-    m_bezels->setText(Shown(m_plan.Options.Bezels, true));
-    m_content->setText(Shown(m_plan.Options.Content));
-    m_equivalent->setText(Shown(m_plan.Options.Equivalent));
     m_scale->setCurrentIndex(m_scale->findData(static_cast<int>(m_mode)));
     m_filling = false;
     m_scroll->setWidgetResizable(m_mode == ScaleMode::Fit);
@@ -435,32 +432,41 @@ std::string TPlannerWindow::Kept(const QString& fieldText, bool bezels) const {
     return PlanText(fieldText.toStdString(), m_separator, bezels);
 }
 
-int TPlannerWindow::WidestText(int column) const {
+void TPlannerWindow::SizeColumns(const TFiguresModel::TChange& change) {
     const QFontMetrics metrics = m_table->fontMetrics();
-    int widest = 0;
-    for (int row = 0; row < m_figures->rowCount(); ++row) {
-        const QString text =
-            m_figures->data(m_figures->index(row, column), Qt::DisplayRole).toString();
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    }
-    return widest;
-}
-
-void TPlannerWindow::SizeColumns(const std::vector<int>& columns, bool all) {
-    if (all) {
+    const auto width = [&](int row, int column) {
+        return metrics.horizontalAdvance(
+            m_figures->data(m_figures->index(row, column), Qt::DisplayRole).toString());
+    };
+    const auto widest = [this](int column) {
+        const std::vector<int>& widths = m_textWidths[static_cast<std::size_t>(column)];
+        return widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    };
+    if (change.Shape) {
         m_table->resizeColumnsToContents();
+        m_textWidths.assign(static_cast<std::size_t>(m_figures->columnCount()), {});
         m_widestTexts.clear();
         for (int column = 0; column < m_figures->columnCount(); ++column) {
-            m_widestTexts.push_back(WidestText(column));
+            for (int row = 0; row < m_figures->rowCount(); ++row) {
+                m_textWidths[static_cast<std::size_t>(column)].push_back(width(row, column));
+            }
+            m_widestTexts.push_back(widest(column));
         }
         return;
     }
+    // Only the changed cells are measured: measuring every text would cost most of a key's
+    // time at eight displays.
+    std::vector<int> columns;
+    for (const TFiguresModel::TCell& cell : change.Cells) {
+        m_textWidths[static_cast<std::size_t>(cell.Column)][static_cast<std::size_t>(cell.Row)] =
+            width(cell.Row, cell.Column);
+        if (columns.empty() || columns.back() != cell.Column) columns.push_back(cell.Column);
+    }
     for (const int column : columns) {
-        const int widest = WidestText(column);
         int& sized = m_widestTexts[static_cast<std::size_t>(column)];
-        if (widest == sized) continue;
+        if (widest(column) == sized) continue;
         m_table->resizeColumnToContents(column);
-        sized = widest;
+        sized = widest(column);
     }
 }
 
@@ -519,6 +525,16 @@ void TPlannerWindow::FillEditor() {
     m_down->setEnabled(i < count - 1);
 }
 
+void TPlannerWindow::FillOptions() {
+    m_filling = true;
+    m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);
+    m_distance->setText(Shown(m_plan.Options.Distance));
+    m_bezels->setText(Shown(m_plan.Options.Bezels, true));
+    m_content->setText(Shown(m_plan.Options.Content));
+    m_equivalent->setText(Shown(m_plan.Options.Equivalent));
+    m_filling = false;
+}
+
 void TPlannerWindow::EditorChanged() {
     const int i = Current();
     if (m_filling || i < 0) return;
@@ -543,13 +559,7 @@ void TPlannerWindow::OptionsChanged() {
 
 void TPlannerWindow::SetPlan(const TPlan& plan) {
     m_plan = plan;
-    m_filling = true;
-    m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);
-    m_distance->setText(Shown(m_plan.Options.Distance));
-    m_bezels->setText(Shown(m_plan.Options.Bezels, true));
-    m_content->setText(Shown(m_plan.Options.Content));
-    m_equivalent->setText(Shown(m_plan.Options.Equivalent));
-    m_filling = false;
+    FillOptions();
     Reevaluate();
     m_list->setCurrentRow(0);
     FillEditor();
@@ -576,7 +586,7 @@ void TPlannerWindow::Reevaluate() {
         m_view->SetComparison(*m_shown, names);
         const TFiguresModel::TChange change = m_figures->SetComparison(*m_shown, names);
         if (change.Shape) m_table->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
-        SizeColumns(change.Columns, change.Shape);
+        SizeColumns(change);
         ShowScale();
     }
     m_store->start();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "planner/figures_model.h"
 #include "planner/plan.h"
 #include "planner/scale.h"
 #include "planner/session.h"
@@ -24,7 +25,6 @@ class QTimer;
 
 namespace planner {
 
-class TFiguresModel;
 class TScaleView;
 
 // The planner's window: the list of displays and the fields of the chosen one, the options,
@@ -69,6 +69,7 @@ private:
     void BuildWidgets();
     void BuildMenus();
     void FillEditor();
+    void FillOptions();
     void EditorChanged();
     void OptionsChanged();
     void Reevaluate();
@@ -88,9 +89,9 @@ private:
     std::string Kept(const QString& fieldText, bool bezels = false) const;
     // A figure with that many decimals and the fields' separator.
     QString Decimal(double value, int decimals) const;
-    // The width of a column's widest text in the table's font.
-    int WidestText(int column) const;
-    void SizeColumns(const std::vector<int>& columns, bool all);
+    // Sizes the figures' columns anew: all of them, or those whose widest text has another
+    // width after the cells' change.
+    void SizeColumns(const TFiguresModel::TChange& change);
 
     std::unique_ptr<QSettings> m_settings;
     TPlan m_plan;
@@ -132,7 +133,9 @@ private:
     TFiguresModel* m_figures = nullptr;
     QTableView* m_table = nullptr;
     QTimer* m_store = nullptr;
-    // Each column's widest text when it was last sized.
+    // The width of every cell's text in the table's font, by column, and of each column's
+    // widest when it was last sized.
+    std::vector<std::vector<int>> m_textWidths;
     std::vector<int> m_widestTexts;
 };
 
