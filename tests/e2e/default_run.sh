@@ -45,29 +45,12 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 # Generous: a loaded machine may take seconds to start a program or paint a window.
 timeout_s=30
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-give_up() {
-    echo "FAIL: $*"
-    exit 1
-}
+# shellcheck source=common.sh
+. "$here/tests/e2e/common.sh"
 
-for tool in xdotool xwininfo xprop wmctrl; do
-    command -v "$tool" >/dev/null 2>&1 || give_up "$tool is missing (scripts/install-deps.sh installs it)"
-done
+e2e_need xdotool xwininfo xprop wmctrl
 
-# shellcheck source=../../scripts/x11-session.sh
-. "$here/scripts/x11-session.sh"
-x11_session_init || give_up "no folder for the session"
-x11_start_desktop "$wm"
-case $? in
-0) ;;
-77) echo "SKIP: no X server"; exit 77 ;;
-*) give_up "the X server or the window manager $wm did not start" ;;
-esac
+e2e_start_desktop "$wm"
 work=$x11_work
 app_pid=""
 owner_pid=""

@@ -25,18 +25,9 @@ wm=${5:-none}
 here=$(cd "$(dirname "$0")/../.." && pwd)
 timeout_s=30
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-give_up() {
-    echo "FAIL: $*"
-    exit 1
-}
-for tool in xdotool xprop; do
-    command -v "$tool" >/dev/null 2>&1 || give_up "$tool is missing (scripts/install-deps.sh installs it)"
-done
+# shellcheck source=common.sh
+. "$here/tests/e2e/common.sh"
+e2e_need xdotool xprop
 
 # In a terminal with no display: the help, and a wrong argument's one line and status 2.
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$planner" --help 2>&1)
@@ -49,15 +40,7 @@ status=$?
 [ "$status $wrong" = "2 orvalen-planner: Unknown option 'no-such-option'." ] ||
     fail "a wrong option without a display gave status $status and: $wrong"
 
-# shellcheck source=../../scripts/x11-session.sh
-. "$here/scripts/x11-session.sh"
-x11_session_init || give_up "no folder for the session"
-x11_start_desktop "$wm"
-case $? in
-0) ;;
-77) echo "SKIP: no X server"; exit 77 ;;
-*) give_up "the X server or the window manager $wm did not start" ;;
-esac
+e2e_start_desktop "$wm"
 work=$x11_work
 echo "X server on $DISPLAY, window manager: $wm"
 
