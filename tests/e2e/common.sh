@@ -1,6 +1,6 @@
-# shellcheck shell=sh
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Orvalen developers
+# shellcheck shell=sh
 
 # What the end-to-end scripts share, sourced by POSIX sh scripts once $here names the top of
 # the tree:
