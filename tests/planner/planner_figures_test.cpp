@@ -110,7 +110,7 @@ void TPlannerFiguresTest::FiguresAreOrvalenCompares_data() {
     planner::TPlanOptions classic;
     classic.Inch = planner::InchKind::Classic;
     classic.Distance = "98in";
-    QTest::newRow("the issue's three monitors")
+    QTest::newRow("an ultrawide, a 16:9 and a 4K monitor")
         << PlanOf({Planned("34", DiagonalUnit::Inch, "3440x1440", "1800"),
                    Planned("27", DiagonalUnit::Inch, "2560x1440"),
                    Planned("32", DiagonalUnit::Inch, "3840x2160")});

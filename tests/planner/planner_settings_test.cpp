@@ -257,7 +257,7 @@ void TPlannerSettingsTest::StartArguments_data() {
     QTest::addColumn<int>("scale");       // -1 for none
     QTest::addColumn<double>("density");  // 0 for none
     QTest::addColumn<QString>("error");   // what the message contains, "" for none
-    QTest::newRow("the issue's example")
+    QTest::newRow("three displays, one curved")
         << QStringList{"34@3440x1440/1800R", "27@2560x1440", "32@3840x2160"} << 3 << -1 << 0.0
         << "";
     QTest::newRow("true size at 4")
