@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -223,11 +224,25 @@ void TForm2::rgpDestacarDisplayClick() { CalcularComparacao(); }
 void TForm2::rgpAspectoImagemClick() { CalcularComparacao(); }
 
 void TForm2::CalcularComparacao() {
+    // The report's lines are collected while the run goes and written into the box at its
+    // end, however it ends: nothing paints or reads the box in between, and the box then
+    // lays its text out once instead of again for every line.
+    try {
+        RunComparison();
+    } catch (...) {
+        WriteReport();
+        throw;
+    }
+    WriteReport();
+}
+
+void TForm2::RunComparison() {
     BuildControls();
     const char separator = CurrentDecimalSeparator();
 
     // Empty the report first: a run that fails part-way leaves only the lines written so far.
     m_form1.Memo1->clear();
+    m_reportLines.clear();
 
     // Both rectangles go back to left 10, top 50. Their sizes stay as the last run left them,
     // so a display for which no height is found keeps its rectangle.
@@ -351,7 +366,20 @@ void TForm2::ExibirImagem() {
 }
 
 void TForm2::AppendReport(const std::string& line) {
-    m_form1.Memo1->appendPlainText(QString::fromStdString(line));
+    m_reportLines.push_back(QString::fromStdString(line));
+}
+
+void TForm2::WriteReport() {
+    if (m_reportLines.isEmpty()) return;
+    // As the box appends a text of several lines, so it appends the lines one by one: a
+    // block each, the view kept at the bottom. The program's lines are not edits of the
+    // user's, so they are no undo step; what the user types afterwards is.
+    QTextDocument* document = m_form1.Memo1->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    m_form1.Memo1->appendPlainText(m_reportLines.join(QLatin1Char('\n')));
+    document->setUndoRedoEnabled(undo);
+    m_reportLines.clear();
 }
 
 void TForm2::MeasureCaptions() {

@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -93,7 +94,10 @@ private:
     void CentralizarTelaMenor() override;
     void ExibirImagem();
 
+    void RunComparison();
+    // A report line, kept until WriteReport puts the run's lines into Form1's Memo1.
     void AppendReport(const std::string& line);
+    void WriteReport();
     // Labels size to their text: measures both captions into the model.
     void MeasureCaptions();
     // Puts the captions' texts and bounds on their labels and repaints.
@@ -107,6 +111,7 @@ private:
     TForm1& m_form1;
     drawing::TDrawingModel m_model;
     drawing::TSamplePictureState m_picture;
+    QStringList m_reportLines;
     TFramePlacement* m_placement;
 };
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -167,6 +168,7 @@ class ComparisonRunTest : public QObject {
 private slots:
     void SeparatorFollowsTheRegionalSettings();
     void DefaultRunReportsAndDrawsBothDisplays();
+    void TheRunsReportIsNoUndoStepButTypingIs();
     void DefaultRunShowsTheDrawingWindowBelowTheMainWindow();
     void LabelsFollowTheirCaptions();
     void DrawingShowsOutlinesCaptionsAndPicture();
@@ -218,6 +220,27 @@ void ComparisonRunTest::DefaultRunReportsAndDrawsBothDisplays() {
     QCOMPARE(windows.form2->SamplePicture().ImagemAtual, std::string("default"));
     QVERIFY(windows.form2->isVisible());
     QVERIFY(!windows.form1->btnCalcular->isEnabled());
+}
+
+void ComparisonRunTest::TheRunsReportIsNoUndoStepButTypingIs() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    QPlainTextEdit* memo = windows.form1->Memo1;
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("typed"));
+    PressCalcular(windows);
+    const QStringList report = orvalen_test::DefaultReport(Separator());
+    QCOMPARE(orvalen_test::ReportLines(*windows.form1), report);
+    // Neither the run's lines nor what was typed before the run can be undone.
+    QVERIFY(!memo->document()->isUndoAvailable());
+
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral(" x"));
+    QCOMPARE(orvalen_test::ReportLines(*windows.form1).last(), report.last() + " x");
+    QTest::keySequence(memo, QKeySequence::Undo);
+    QCOMPARE(orvalen_test::ReportLines(*windows.form1), report);
+    QVERIFY(!memo->document()->isUndoAvailable());
 }
 
 void ComparisonRunTest::DefaultRunShowsTheDrawingWindowBelowTheMainWindow() {
@@ -320,12 +343,14 @@ void ComparisonRunTest::FailuresStopTheRunWhereTheyOccur() {
     windows.ShowMainWindow();
     windows.form1->EditDiagonalDisplay1->setText(entry1);
     windows.form1->EditDiagonalDisplay2->setText(entry2);
-    orvalen_test::TErrorRecorder errors;
+    orvalen_test::TErrorRecorder errors(windows.form1.get());
     PressCalcular(windows);
 
     QStringList expected = orvalen_test::DefaultReport(Separator()).mid(0, defaultLinesKept);
     for (const QString& line : linesAfter) expected.append(WithSeparator(line));
     QCOMPARE(orvalen_test::ReportLines(*windows.form1), expected);
+    // The lines written before the failure are in the report while the box shows it.
+    QCOMPARE(errors.reports, QList<QStringList>{expected});
     QCOMPARE(errors.messages, QStringList{message});
     QCOMPARE(errors.titles, QStringList{ui::TApplication::Instance()->Title()});
     QVERIFY(windows.form1->btnCalcular->isEnabled());

@@ -31,11 +31,12 @@ void TWindows::ShowMainWindow() {
     QVERIFY(QTest::qWaitForWindowActive(form1.get()));
 }
 
-TErrorRecorder::TErrorRecorder() {
+TErrorRecorder::TErrorRecorder(const ui::TForm1* reportOf) {
     previous = ui::TApplication::Instance()->SetErrorPresenter(
-        [this](const QString& title, const QString& message) {
+        [this, reportOf](const QString& title, const QString& message) {
             titles.append(title);
             messages.append(message);
+            if (reportOf != nullptr) reports.append(ReportLines(*reportOf));
         });
 }
 

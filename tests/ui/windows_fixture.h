@@ -37,11 +37,13 @@ struct TWindows {
 
 // Catches what the application's handler would show, instead of opening the box.
 struct TErrorRecorder {
-    TErrorRecorder();
+    // With a main window, also keeps its report as it stands when each box would open.
+    explicit TErrorRecorder(const ui::TForm1* reportOf = nullptr);
     ~TErrorRecorder();
 
     QStringList titles;
     QStringList messages;
+    QList<QStringList> reports;
     ui::TErrorPresenter previous;
 };
 
