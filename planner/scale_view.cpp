@@ -8,6 +8,10 @@
 #include <QScrollArea>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+
+#include "assets/default_picture.h"
+#include "drawing/jpeg_picture.h"
 
 namespace planner {
 
@@ -17,6 +21,20 @@ namespace {
 constexpr double kRowGapMillimetres = 20;
 // No view grows beyond this many pixels a side (Qt's widget limit).
 constexpr double kLargestView = 16000000;
+// A content box larger than this many device pixels a side shows no picture, only its outline.
+constexpr double kLargestSamplePicture = 8192;
+
+// The built-in sample picture, decoded once; a null image should it not decode.
+const QImage& SamplePicture() {
+    static const QImage picture = [] {
+        try {
+            return drawing::DecodeJpeg(assets::DefaultPictureBytes(), 8);
+        } catch (const std::exception&) {
+            return QImage();
+        }
+    }();
+    return picture;
+}
 
 // One display in millimetres, with its place before scaling.
 struct TPlaced {
@@ -261,6 +279,7 @@ void TScaleView::Paint(QPainter& painter, const TLayout& layout) const {
     for (const TOutline& o : layout.Outlines) {
         if (o.Largest) order.push_back(&o);
     }
+    PaintSamplePictures(painter, layout);
     for (const TOutline* o : order) {
         // A rectangle of W x H pixels covers its left column to its right column - 1 with a
         // one-pixel pen: the edge is drawn through the pixel centres inside it.
@@ -296,6 +315,8 @@ void TScaleView::Paint(QPainter& painter, const TLayout& layout) const {
     // Labels: inside each screen's top-left corner, moved down a line at a time while they
     // would cover a label already written.
     std::vector<QRectF> written;
+    const bool pictures = std::any_of(layout.Outlines.begin(), layout.Outlines.end(),
+                                      [](const TOutline& o) { return o.Content.has_value(); });
     painter.setPen(palette().color(QPalette::Text));
     for (const TOutline& o : layout.Outlines) {
         const QString label = Label(o);
@@ -303,9 +324,46 @@ void TScaleView::Paint(QPainter& painter, const TLayout& layout) const {
                    lineHeight);
         const auto covers = [&box](const QRectF& other) { return other.intersects(box); };
         while (std::any_of(written.begin(), written.end(), covers)) box.translate(0, lineHeight);
+        // Over a sample picture a label stands on the view's background, to stay readable.
+        if (pictures) painter.fillRect(box.adjusted(-2, 0, 2, 0), palette().color(QPalette::Base));
         painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), label);
         written.push_back(box);
     }
+}
+
+void TScaleView::PaintSamplePictures(QPainter& painter, const TLayout& layout) const {
+    // Under every outline, the largest display's first, so that a smaller display's picture
+    // stands in front of a larger one's it overlaps.
+    std::vector<const TOutline*> boxes;
+    for (const TOutline& o : layout.Outlines) {
+        if (o.Content) boxes.push_back(&o);
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [](const TOutline* a, const TOutline* b) {
+        return a->Screen.width() * a->Screen.height() > b->Screen.width() * b->Screen.height();
+    });
+    const QImage& picture = SamplePicture();
+    const double ratio = painter.device()->devicePixelRatioF();
+    std::vector<std::pair<QSize, QImage>> used;
+    for (const TOutline* o : boxes) {
+        const QRectF box = *o->Content;
+        const QSize pixels(static_cast<int>(std::lround(box.width() * ratio)),
+                           static_cast<int>(std::lround(box.height() * ratio)));
+        if (picture.isNull() || pixels.isEmpty() || pixels.width() > kLargestSamplePicture ||
+            pixels.height() > kLargestSamplePicture) {
+            continue;
+        }
+        // Scaled once for each size of box, and again only when a box's size changes.
+        const auto same = [pixels](const std::pair<QSize, QImage>& s) { return s.first == pixels; };
+        auto kept = std::find_if(m_scaledPictures.begin(), m_scaledPictures.end(), same);
+        QImage scaled =
+            kept != m_scaledPictures.end()
+                ? kept->second
+                : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        painter.drawImage(box.topLeft(), scaled);
+        if (std::none_of(used.begin(), used.end(), same)) used.emplace_back(pixels, scaled);
+    }
+    m_scaledPictures = std::move(used);
 }
 
 void TScaleView::resizeEvent(QResizeEvent* event) {

@@ -5,10 +5,12 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "compare/comparison.h"
@@ -90,6 +92,8 @@ protected:
 private:
     TLayout LayoutAt(double devicePixelRatio) const;
     void Paint(QPainter& painter, const TLayout& layout) const;
+    // The built-in sample picture stretched into every content box.
+    void PaintSamplePictures(QPainter& painter, const TLayout& layout) const;
     QSizeF FitRoom() const;
 
     std::optional<compare::TComparison> m_comparison;
@@ -97,6 +101,8 @@ private:
     Arrangement m_arrangement = Arrangement::Stand;
     ScaleMode m_mode = ScaleMode::TrueSize;
     double m_pixelsPerMillimetre = kAssumedPixelsPerMillimetre;
+    // The sample picture scaled to the boxes of the last paint, by their device-pixel size.
+    mutable std::vector<std::pair<QSize, QImage>> m_scaledPictures;
 };
 
 }  // namespace planner

@@ -63,6 +63,7 @@ private slots:
     void FitToWindowFitsTheRoom();
     void CommandLineDensityReachesTheView();
     void HugeDisplaysStayInRange();
+    void ContentBoxesShowTheSamplePicture();
 };
 
 void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity_data() {
@@ -213,6 +214,60 @@ void TPlannerViewTest::HugeDisplaysStayInRange() {
     view.resize(640, 480);
     const planner::TLayout fit = view.CurrentLayout();
     QVERIFY(fit.Size.width() <= 641 && fit.Size.height() <= 481);
+}
+
+void TPlannerViewTest::ContentBoxesShowTheSamplePicture() {
+    // The built-in test card has a red patch in its top-left corner, green top right, blue
+    // bottom left and yellow bottom right, each 1/16 of its width and 1/12 of its height.
+    enum class Hue { Green, Blue, Yellow };
+    const auto is = [](QRgb pixel, Hue hue) {
+        const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+        switch (hue) {
+            case Hue::Green:
+                return g > 160 && r < 90 && b < 90;
+            case Hue::Blue:
+                return b > 160 && r < 90 && g < 110;
+            case Hue::Yellow:
+                return r > 160 && g > 160 && b < 90;
+        }
+        return false;
+    };
+    planner::TPlanOptions options;
+    options.Content = "16:9";
+    // On one stand the 5-inch 4:3 display's letterboxed picture lies inside the 7-inch one's.
+    const compare::TComparison c = Compared({Planned("7", "16:9"), Planned("5", "4:3")}, options);
+    planner::TScaleView view;
+    view.SetScale(planner::ScaleMode::TrueSize, 4);
+    view.SetArrangement(planner::Arrangement::Stand);
+    view.SetComparison(c, {QStringLiteral("Seven"), QStringLiteral("Five")});
+    const QImage picture = view.PictureAt(1).convertToFormat(QImage::Format_RGB32);
+    const planner::TLayout layout = view.CurrentLayout();
+    QCOMPARE(layout.Outlines.size(), std::size_t{2});
+    for (const planner::TOutline& o : layout.Outlines) {
+        QVERIFY(o.Content);
+        const QRectF box = *o.Content;
+        QVERIFY(std::abs(box.width() / box.height() - 16.0 / 9) < 0.02);
+        const double dx = box.width() / 32, dy = box.height() / 32;
+        const auto at = [&picture](double x, double y) {
+            return picture.pixel(static_cast<int>(x), static_cast<int>(y));
+        };
+        const QByteArray which = QByteArray::number(static_cast<int>(o.Display));
+        // Upright, not mirrored, stretched to the box, and the smaller display's in front.
+        // (The top-left corner holds the display's label.)
+        QVERIFY2(is(at(box.right() - dx, box.top() + dy), Hue::Green), which);
+        QVERIFY2(is(at(box.left() + dx, box.bottom() - dy), Hue::Blue), which);
+        QVERIFY2(is(at(box.right() - dx, box.bottom() - dy), Hue::Yellow), which);
+    }
+
+    // Without a content ratio the screens stay empty.
+    planner::TScaleView plain;
+    plain.SetScale(planner::ScaleMode::TrueSize, 4);
+    plain.SetComparison(Compared({Planned("7", "16:9")}), {QStringLiteral("Seven")});
+    const QImage empty = plain.PictureAt(1).convertToFormat(QImage::Format_RGB32);
+    const QRectF screen = plain.CurrentLayout().Outlines.front().Screen;
+    const QPoint inside(static_cast<int>(screen.left() + screen.width() / 32),
+                        static_cast<int>(screen.bottom() - screen.height() / 32));
+    QCOMPARE(empty.pixel(inside), empty.pixel(0, 0));
 }
 
 QTEST_MAIN(TPlannerViewTest)
