@@ -342,28 +342,21 @@ void TScaleView::PaintSamplePictures(QPainter& painter, const TLayout& layout) c
         return a->Screen.width() * a->Screen.height() > b->Screen.width() * b->Screen.height();
     });
     const QImage& picture = SamplePicture();
+    if (picture.isNull()) return;
     const double ratio = painter.device()->devicePixelRatioF();
-    std::vector<std::pair<QSize, QImage>> used;
+    // Stretched as the classic drawing window stretches its picture, pixel by nearest pixel,
+    // and only where the paint reaches: a change of scale costs no rescaled copy.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const TOutline* o : boxes) {
         const QRectF box = *o->Content;
-        const QSize pixels(static_cast<int>(std::lround(box.width() * ratio)),
-                           static_cast<int>(std::lround(box.height() * ratio)));
-        if (picture.isNull() || pixels.isEmpty() || pixels.width() > kLargestSamplePicture ||
-            pixels.height() > kLargestSamplePicture) {
+        if (box.isEmpty() || box.width() * ratio > kLargestSamplePicture ||
+            box.height() * ratio > kLargestSamplePicture) {
             continue;
         }
-        // Scaled once for each size of box, and again only when a box's size changes.
-        const auto same = [pixels](const std::pair<QSize, QImage>& s) { return s.first == pixels; };
-        auto kept = std::find_if(m_scaledPictures.begin(), m_scaledPictures.end(), same);
-        QImage scaled =
-            kept != m_scaledPictures.end()
-                ? kept->second
-                : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(ratio);
-        painter.drawImage(box.topLeft(), scaled);
-        if (std::none_of(used.begin(), used.end(), same)) used.emplace_back(pixels, scaled);
+        painter.drawImage(box, picture);
     }
-    m_scaledPictures = std::move(used);
+    painter.restore();
 }
 
 void TScaleView::resizeEvent(QResizeEvent* event) {

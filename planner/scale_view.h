@@ -5,12 +5,10 @@
 
 #include <QImage>
 #include <QRectF>
-#include <QSize>
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "compare/comparison.h"
@@ -101,8 +99,6 @@ private:
     Arrangement m_arrangement = Arrangement::Stand;
     ScaleMode m_mode = ScaleMode::TrueSize;
     double m_pixelsPerMillimetre = kAssumedPixelsPerMillimetre;
-    // The sample picture scaled to the boxes of the last paint, by their device-pixel size.
-    mutable std::vector<std::pair<QSize, QImage>> m_scaledPictures;
 };
 
 }  // namespace planner
