@@ -64,28 +64,27 @@ void TypeOneKey(TWindow& w, bool& longer) {
     longer = !longer;
 }
 
-void BM_ChangeToRepaintedWindow(benchmark::State& state) {
+// Types one key after another into the first display's diagonal, each followed by repaint.
+template <typename Repaint>
+void TypeKeys(benchmark::State& state, Repaint repaint) {
     TWindow& w = Window();
     bool longer = false;
     w.diagonal->setFocus();
     w.diagonal->end(false);
     for (auto _ : state) {
         TypeOneKey(w, longer);
-        // The repaints the change asked for, as the event loop makes them.
-        QCoreApplication::sendPostedEvents();
+        repaint(w);
     }
+}
+
+void BM_ChangeToRepaintedWindow(benchmark::State& state) {
+    // The repaints the change asked for, as the event loop makes them.
+    TypeKeys(state, [](TWindow&) { QCoreApplication::sendPostedEvents(); });
 }
 BENCHMARK(BM_ChangeToRepaintedWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_ChangeToRepaintedView(benchmark::State& state) {
-    TWindow& w = Window();
-    bool longer = false;
-    w.diagonal->setFocus();
-    w.diagonal->end(false);
-    for (auto _ : state) {
-        TypeOneKey(w, longer);
-        w.window->View().repaint();
-    }
+    TypeKeys(state, [](TWindow& w) { w.window->View().repaint(); });
 }
 BENCHMARK(BM_ChangeToRepaintedView)->Unit(benchmark::kMicrosecond);
 

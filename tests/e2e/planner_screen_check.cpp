@@ -22,25 +22,7 @@
 
 #include "compare/comparison.h"
 #include "engine/display_units.h"
-
-namespace {
-
-std::optional<QRect> BoxOf(const QImage& image, QRgb colour) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xffffffu) != (colour & 0xffffffu)) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-}  // namespace
+#include "tests/support/colour_box.h"
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -71,7 +53,7 @@ int main(int argc, char** argv) {
         const compare::TComparedDisplay& Display;
     } outlines[] = {{"red", 0xffff0000u, c.Displays[0]}, {"blue", 0xff0000ffu, c.Displays[1]}};
     for (const auto& o : outlines) {
-        const std::optional<QRect> box = BoxOf(grab, o.Colour);
+        const std::optional<QRect> box = orvalen_test::ColourBox(grab, o.Colour);
         const double width = o.Display.Figures.Width * density;
         const double height = o.Display.Figures.Height * density;
         if (!box) {

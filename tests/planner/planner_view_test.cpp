@@ -13,25 +13,9 @@
 #include "planner/main_window.h"
 #include "planner/plan.h"
 #include "planner/scale_view.h"
+#include "tests/support/colour_box.h"
 
 namespace {
-
-// The device-pixel box of every pixel of a colour: red (255, 0, 0) or blue (0, 0, 255).
-std::optional<QRect> BoxOf(const QImage& image, QRgb colour) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xffffffu) != (colour & 0xffffffu)) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 compare::TComparison Compared(std::vector<planner::TPlannedDisplay> displays,
                               planner::TPlanOptions options = {}) {
@@ -92,8 +76,8 @@ void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity() {
     view.SetComparison(c, {QStringLiteral("Seven"), QStringLiteral("Five")});
     const QImage picture = view.PictureAt(ratio);
     QCOMPARE(picture.devicePixelRatio(), ratio);
-    const std::optional<QRect> red = BoxOf(picture, kRed);
-    const std::optional<QRect> blue = BoxOf(picture, kBlue);
+    const std::optional<QRect> red = orvalen_test::ColourBox(picture, kRed);
+    const std::optional<QRect> blue = orvalen_test::ColourBox(picture, kBlue);
     QVERIFY(red && blue);
     // The 7-inch display is the larger: red, width x density device pixels each way.
     const auto near = [](int measured, double expected) {
@@ -120,8 +104,8 @@ void TPlannerViewTest::OnePixelPerMillimetreIsTheClassicRule() {
     view.SetArrangement(planner::Arrangement::SideBySide);
     view.SetComparison(c, {});
     const QImage picture = view.PictureAt(1);
-    const std::optional<QRect> red = BoxOf(picture, kRed);
-    const std::optional<QRect> blue = BoxOf(picture, kBlue);
+    const std::optional<QRect> red = orvalen_test::ColourBox(picture, kRed);
+    const std::optional<QRect> blue = orvalen_test::ColourBox(picture, kBlue);
     QVERIFY(red && blue);
     QCOMPARE(red->width(), static_cast<int>(std::trunc(c.Displays[0].Figures.Width)));
     QCOMPARE(red->height(), static_cast<int>(c.Displays[0].Figures.Height));
@@ -192,7 +176,7 @@ void TPlannerViewTest::CommandLineDensityReachesTheView() {
     QVERIFY(window.ScaleText().contains(QStringLiteral("4.00")));
     // What is on the screen: the view grabbed as it was painted.
     const QImage shown = window.View().grab().toImage();
-    const std::optional<QRect> red = BoxOf(shown, kRed);
+    const std::optional<QRect> red = orvalen_test::ColourBox(shown, kRed);
     QVERIFY(red.has_value());
     QVERIFY(std::abs(red->width() - window.Shown()->Displays[0].Figures.Width * 4) <= 1);
 }
