@@ -20,7 +20,9 @@
 # the same property pointing to itself, as every EWMH manager sets it once it manages the
 # screen.
 #
-# x11_frame_geometry WINDOW prints the frame's left, top, width and height.
+# x11_frame_geometry WINDOW prints the frame's left, top, width and height; x11_describe
+# [PID] prints the manager's state and log, PID's state and the top-level windows, for a
+# failure's message.
 # x11_track PID adds a process to those the exit trap ends (the last started first);
 # x11_stop PID ends one of them now. x11_run_for_wm prints the command that starts a manager.
 #
@@ -35,17 +37,49 @@ x11_work=""
 x11_pids=""
 x11_wm=none
 
+# x11_state PID: the process's state letter (R, S, D, T, Z...), nothing once it is gone.
+x11_state() { sed -n 's/^.*) \([A-Za-z]\).*$/\1/p' "/proc/$1/stat" 2>/dev/null; }
+
 # x11_end PID: asks the process to end and waits for it; one that has not ended within 10
-# seconds is made to (xfwm4 with its compositor, on a loaded machine, may never finish).
+# seconds is made to (xfwm4 with its compositor, on a loaded machine, may never finish). A
+# child that has ended stays a zombie until it is waited for, so the wait looks at its state.
 x11_end() {
     kill "$1" 2>/dev/null || return 0
-    (sleep 10 && kill -KILL "$1" 2>/dev/null) >/dev/null 2>&1 &
-    x11_watchdog=$!
+    x11_tries=0
+    while x11_alive=$(x11_state "$1") && [ -n "$x11_alive" ] && [ "$x11_alive" != Z ]; do
+        if [ "$x11_tries" -ge 100 ]; then
+            echo "process $1 ($(cat "/proc/$1/comm" 2>/dev/null)) had not ended 10 s after it was asked to: killed" >&2
+            kill -KILL "$1" 2>/dev/null
+            break
+        fi
+        sleep 0.1
+        x11_tries=$((x11_tries + 1))
+    done
     # An ended process's status is not a failure of the session (callers may run set -e).
     wait "$1" 2>/dev/null || true
-    kill "$x11_watchdog" 2>/dev/null || true
-    wait "$x11_watchdog" 2>/dev/null || true
     return 0
+}
+
+# x11_describe [PID]: what the session looks like, for a failure's message: the window
+# manager's state and log, the process PID's state, and the map state of the top-level
+# windows and of the program's own.
+x11_describe() {
+    if [ "$x11_wm" != none ]; then
+        x11_seen=$(x11_state "$x11_wm_pid")
+        echo "window manager $x11_wm (process $x11_wm_pid): ${x11_seen:+state }${x11_seen:-ended}"
+        sed 's/^/  wm.log: /' "$x11_work/wm.log" 2>/dev/null | tail -n 20
+    fi
+    if [ -n "${1:-}" ]; then
+        x11_seen=$(x11_state "$1")
+        echo "process $1: ${x11_seen:+state }${x11_seen:-ended}"
+    fi
+    echo "top-level windows, and every window of a class or name with orvalen in it:"
+    xwininfo -root -tree 2>/dev/null |
+        awk '/^     0x/ || (/^ +0x/ && tolower($0) ~ /orvalen/) { print $1, $0 }' |
+        while read -r x11_id x11_line; do
+            printf '  %s: %s\n' \
+                "$(xwininfo -id "$x11_id" 2>/dev/null | sed -n 's/^ *Map State: //p')" "$x11_line"
+        done | tail -n 40
 }
 
 x11_cleanup() {
@@ -78,7 +112,8 @@ x11_stop() {
 }
 
 wait_until() {
-    x11_deadline=$(($(date +%s) + $1))
+    x11_started=$(date +%s)
+    x11_deadline=$((x11_started + $1))
     shift
     until "$@" >"$x11_work/seen" 2>&1; do
         if [ "$(date +%s)" -ge "$x11_deadline" ]; then
@@ -87,6 +122,10 @@ wait_until() {
         fi
         sleep 0.1
     done
+    # A long wait that ended well is worth knowing of when a later one does not.
+    x11_waited=$(($(date +%s) - x11_started))
+    [ "$x11_waited" -lt 3 ] || echo "waited $x11_waited s for: $*" >&2
+    return 0
 }
 
 # The desktop around the session must not change what the program draws: one pixel per

@@ -125,7 +125,8 @@ start_program() {
     app_pid=$!
     x11_track "$app_pid"
     main=""
-    wait_until "$timeout_s" main_shown || { cat "$work/orvalen.log"; give_up "the main window did not appear"; }
+    wait_until "$timeout_s" main_shown ||
+        { cat "$work/orvalen.log"; x11_describe "$app_pid"; give_up "the main window did not appear"; }
     # Start-up: the main window gets the focus, and with it its place at 10,10.
     wait_until "$timeout_s" focus_is "$main" || fail "the main window does not get the focus at start-up"
     wait_until "$timeout_s" main_in_place || fail "main window frame not at 10,10"
@@ -155,7 +156,8 @@ form2_shown() {
 }
 wait_for_form2() {
     [ -n "$form2" ] && return
-    wait_until "$timeout_s" form2_shown || { cat "$work/orvalen.log"; give_up "the drawing window did not appear"; }
+    wait_until "$timeout_s" form2_shown ||
+        { cat "$work/orvalen.log"; x11_describe "$app_pid"; give_up "the drawing window did not appear"; }
     echo "main window $main, drawing window $form2"
 }
 

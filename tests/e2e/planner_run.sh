@@ -62,7 +62,7 @@ start_planner() {
         echo "windows titled '$title': ${window:-none}"
         [ -n "$window" ]
     }
-    wait_until "$timeout_s" shown || { cat "$work/planner.log"; return 1; }
+    wait_until "$timeout_s" shown || { cat "$work/planner.log"; x11_describe "$app_pid"; return 1; }
 }
 focus_is() {
     focus=$(xdotool getwindowfocus 2>/dev/null)
