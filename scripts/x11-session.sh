@@ -306,14 +306,38 @@ x11_wm_manages() {
     echo "$x11_wm manages the screen: $(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null)"
 }
 
-# x11_wait_for_wm: until the manager started as $x11_wm_pid has taken over the screen; fails
-# with its log when it ends first or takes longer than a first start on a fresh machine may.
+# The probe window's WM_STATE, which only a window manager sets, once it manages the window.
+x11_probe_managed() {
+    x11_probe=$(xwininfo -root -tree 2>/dev/null |
+        sed -n 's/^ *\(0x[0-9a-f]*\) .*("orvalen-wm-probe" "Xmessage").*$/\1/p' | head -n 1)
+    [ -n "$x11_probe" ] || { echo "no probe window yet"; return 1; }
+    x11_seen=$(xprop -id "$x11_probe" WM_STATE 2>/dev/null | sed -n 's/^.*window state: //p')
+    echo "probe window $x11_probe, state ${x11_seen:-unset}"
+    [ "$x11_seen" = Normal ]
+}
+
+# x11_wait_for_wm: until the manager started as $x11_wm_pid has taken over the screen and
+# manages windows; fails with its log when it ends first or takes longer than a first start on
+# a fresh machine may. A manager may claim the screen before it has read its settings and
+# theme, and hold back every window that asks to be shown until then: a window of the
+# session's own (xmessage, where it is installed) is shown, and closed once the manager has
+# framed it.
 x11_wait_for_wm() {
     if ! wait_until 60 x11_wm_manages || ! kill -0 "$x11_wm_pid" 2>/dev/null; then
         cat "$x11_work/wm.log" >&2
         echo "$x11_wm did not take over the screen" >&2
         return 1
     fi
+    command -v xmessage >/dev/null 2>&1 || return 0
+    xmessage -name orvalen-wm-probe "$x11_wm" >/dev/null 2>&1 &
+    x11_probe_pid=$!
+    x11_track "$x11_probe_pid"
+    if ! wait_until 60 x11_probe_managed; then
+        x11_describe "$x11_probe_pid" >&2
+        echo "$x11_wm took over the screen but does not manage windows" >&2
+        return 1
+    fi
+    x11_stop "$x11_probe_pid"
 }
 
 x11_start_wm() {
