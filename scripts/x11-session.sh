@@ -307,13 +307,20 @@ x11_wm_manages() {
 }
 
 # The probe window's WM_STATE, which only a window manager sets, once it manages the window.
+# Openbox 3.6 may read the probe's request to be shown while it starts and then wait for its
+# next event before it handles it: while the probe is not managed, a root window property is
+# changed now and then, an event every manager listens to.
 x11_probe_managed() {
     x11_probe=$(xwininfo -root -tree 2>/dev/null |
         sed -n 's/^ *\(0x[0-9a-f]*\) .*("orvalen-wm-probe" "Xmessage").*$/\1/p' | head -n 1)
     [ -n "$x11_probe" ] || { echo "no probe window yet"; return 1; }
     x11_seen=$(xprop -id "$x11_probe" WM_STATE 2>/dev/null | sed -n 's/^.*window state: //p')
     echo "probe window $x11_probe, state ${x11_seen:-unset}"
-    [ "$x11_seen" = Normal ]
+    [ "$x11_seen" = Normal ] && return 0
+    x11_nudges=$((x11_nudges + 1))
+    [ $((x11_nudges % 5)) -ne 0 ] ||
+        xprop -root -f _ORVALEN_WM_PROBE 32c -set _ORVALEN_WM_PROBE "$x11_nudges" 2>/dev/null
+    return 1
 }
 
 # x11_wait_for_wm: until the manager started as $x11_wm_pid has taken over the screen and
@@ -332,12 +339,14 @@ x11_wait_for_wm() {
     xmessage -name orvalen-wm-probe "$x11_wm" >/dev/null 2>&1 &
     x11_probe_pid=$!
     x11_track "$x11_probe_pid"
+    x11_nudges=0
     if ! wait_until 60 x11_probe_managed; then
         x11_describe "$x11_probe_pid" >&2
         echo "$x11_wm took over the screen but does not manage windows" >&2
         return 1
     fi
     x11_stop "$x11_probe_pid"
+    xprop -root -remove _ORVALEN_WM_PROBE 2>/dev/null || true
 }
 
 x11_start_wm() {
