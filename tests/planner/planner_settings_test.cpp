@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPushButton>
 #include <QSettings>
@@ -31,9 +32,15 @@ planner::TScreenFacts Screen(const char* name, QSize pixels, double ratio, QSize
 void WhenDialogOpens(std::function<void(QDialog&)> act) {
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+    QElapsedTimer shown;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, shown]() mutable {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) return;
+        // Shown comes before active, and the focus moves into the dialog with the activation;
+        // a dialog that never becomes active is acted on after a while all the same, so that
+        // the test fails on what it checks instead of waiting for ever.
+        if (!shown.isValid()) shown.start();
+        if (!dialog->isActiveWindow() && shown.elapsed() < 10000) return;
         timer->stop();
         timer->deleteLater();
         act(*dialog);
