@@ -6,6 +6,11 @@
 #include <fstream>
 #include <string>
 
+// The C library's own macros come with its headers.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace orvalen_test {
 
 TProcessMemory ReadProcessMemory() {
@@ -17,6 +22,10 @@ TProcessMemory ReadProcessMemory() {
         if (key == "VmRSS:") status >> memory.ResidentKb;
         status.ignore(1 << 10, '\n');
     }
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    memory.HeapInUseKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
     return memory;
 }
 

@@ -32,7 +32,11 @@ namespace {
 constexpr int kRuns = 10000;
 // Resident memory is first read once the caches and the allocator have settled.
 constexpr int kWarmUpRuns = 1000;
+// What the allocator has handed out may grow by this much at most over the 9,000 runs after
+// the warm-up (a leak of 240 bytes a run reaches it); the resident size, which also holds
+// what the allocator keeps for reuse and the stacks of threads, by four times that.
 constexpr long kMaximumGrowthKiB = 2048;
+constexpr long kMaximumResidentGrowthKiB = 4 * kMaximumGrowthKiB;
 // The drawing window is drawn after every tenth run: the pictures decode at their first draw.
 constexpr int kRunsPerDraw = 10;
 // The text file is there for one block of runs and gone for the next, and so on.
@@ -131,7 +135,7 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
     std::string expectedAtual = drawing::kImagemAtualNone;
     int expectedTextErrors = 0;
     int damagedDraws = 0;
-    long residentAfterWarmUp = 0;
+    orvalen_test::TProcessMemory afterWarmUp;
     for (int run = 0; run < kRuns; ++run) {
         const bool damagedBlock = run >= kDamagedFirstRun && run <= kDamagedLastRun;
         const bool textPresent = (run / kTextBlockRuns) % 2 == 0;
@@ -184,11 +188,10 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
             // The decoder's failure reaches the box once the paint is over.
             QCoreApplication::processEvents();
         }
-        if (run == kWarmUpRuns - 1)
-            residentAfterWarmUp = orvalen_test::ReadProcessMemory().ResidentKb;
+        if (run == kWarmUpRuns - 1) afterWarmUp = orvalen_test::ReadProcessMemory();
     }
     QCoreApplication::processEvents();
-    const long residentAtEnd = orvalen_test::ReadProcessMemory().ResidentKb;
+    const orvalen_test::TProcessMemory atEnd = orvalen_test::ReadProcessMemory();
 
     QVERIFY(damagedDraws > 1);
     QCOMPARE(errors.Count(kTextError), expectedTextErrors);
@@ -198,15 +201,22 @@ void SoakTest::TenThousandRunsReportEveryFailureAndKeepMemoryFlat() {
     if (errors.Total() != expectedTextErrors + 1) QFAIL(qPrintable(errors.Summary()));
 
     std::printf(
-        "runs %d, errors shown: %s; resident memory after %d runs %ld kB, at the end "
-        "%ld kB\n",
-        kRuns, qPrintable(errors.Summary()), kWarmUpRuns, residentAfterWarmUp, residentAtEnd);
+        "runs %d, errors shown: %s; after %d runs: resident %ld kB, heap in use %ld kB; at the "
+        "end: resident %ld kB, heap in use %ld kB\n",
+        kRuns, qPrintable(errors.Summary()), kWarmUpRuns, afterWarmUp.ResidentKb,
+        afterWarmUp.HeapInUseKb, atEnd.ResidentKb, atEnd.HeapInUseKb);
     if (orvalen_test::kUnderAddressSanitizer) {
-        qInfo("built with AddressSanitizer: resident memory is not compared");
+        qInfo("built with AddressSanitizer: memory is not compared");
     } else {
-        QVERIFY(residentAfterWarmUp > 0 && residentAtEnd > 0);
-        QVERIFY2(residentAtEnd - residentAfterWarmUp < kMaximumGrowthKiB,
-                 qPrintable(QString("grew by %1 kB").arg(residentAtEnd - residentAfterWarmUp)));
+        QVERIFY(afterWarmUp.ResidentKb > 0 && atEnd.ResidentKb > 0);
+        QVERIFY2(atEnd.ResidentKb - afterWarmUp.ResidentKb < kMaximumResidentGrowthKiB,
+                 qPrintable(QString("resident size grew by %1 kB")
+                                .arg(atEnd.ResidentKb - afterWarmUp.ResidentKb)));
+        if (afterWarmUp.HeapInUseKb >= 0) {
+            QVERIFY2(atEnd.HeapInUseKb - afterWarmUp.HeapInUseKb < kMaximumGrowthKiB,
+                     qPrintable(QString("heap in use grew by %1 kB")
+                                    .arg(atEnd.HeapInUseKb - afterWarmUp.HeapInUseKb)));
+        }
     }
 
     // The windows still answer: a run with the design's entries gives the design's report.
