@@ -48,7 +48,8 @@ x11_end() {
     x11_tries=0
     while x11_alive=$(x11_state "$1") && [ -n "$x11_alive" ] && [ "$x11_alive" != Z ]; do
         if [ "$x11_tries" -ge 100 ]; then
-            echo "process $1 ($(cat "/proc/$1/comm" 2>/dev/null)) had not ended 10 s after it was asked to: killed" >&2
+            echo "process $1 ($(cat "/proc/$1/comm" 2>/dev/null)) had not ended 10 s" \
+                "after it was asked to: killed" >&2
             kill -KILL "$1" 2>/dev/null
             break
         fi
