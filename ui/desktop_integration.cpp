@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QByteArray>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -44,12 +45,19 @@ void PreferX11Platform() {
     }
 }
 
-QIcon ProgramIcon() {
-    QIcon icon;
+QList<QImage> ProgramIconImages() {
+    QList<QImage> images;
     for (const int size : kIconSizes) {
-        icon.addFile(QStringLiteral(":/orvalen/icons/%1x%1/apps/org.example.Orvalen.png").arg(size),
-                     QSize(size, size));
+        const QImage image(
+            QStringLiteral(":/orvalen/icons/%1x%1/apps/org.example.Orvalen.png").arg(size), "PNG");
+        if (image.size() == QSize(size, size)) images.append(image);
     }
+    return images;
+}
+
+QIcon ProgramIcon(const QList<QImage>& images) {
+    QIcon icon;
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 
 namespace ui {
 
@@ -22,7 +24,9 @@ void PreferX11Platform();
 void AnnounceFormsAsWindows();
 
 // The program's icon at the sizes window managers ask for, from PNG files carried in the
-// program, so that every window has an icon without Qt's SVG plug-in.
-QIcon ProgramIcon();
+// program, so that every window has an icon without Qt's SVG plug-in. The pictures can be
+// decoded on any thread; the icon is made of them on the main thread.
+QList<QImage> ProgramIconImages();
+QIcon ProgramIcon(const QList<QImage>& images = ProgramIconImages());
 
 }  // namespace ui

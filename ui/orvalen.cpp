@@ -4,26 +4,36 @@
 // Orvalen compares the physical size of two displays: the report in the main window, the two
 // displays drawn to scale in the drawing window.
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QImage>
+#include <QList>
 
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/desktop_integration.h"
-#include "ui/font_preload.h"
 #include "ui/main.h"
+#include "ui/startup_preload.h"
 
 int main(int argc, char** argv) {
     ui::PreferX11Platform();
-    // The font configuration loads while the application connects to the display.
-    ui::TFontConfigurationPreload fonts;
+    // The font configuration loads while the application connects to the display; the
+    // session bus connects and the icon's pictures are decoded while the main window is built.
+    ui::TPreload fonts(ui::LoadFontConfiguration);
     ui::TApplication application(argc, argv);
-    QApplication::setWindowIcon(ui::ProgramIcon());
+    QList<QImage> icon;
+    ui::TPreload busAndIcon([&icon] {
+        ui::ConnectSessionBus();
+        icon = ui::ProgramIconImages();
+    });
     fonts.Wait();
 
     // Created first, the main window is the application's main window; closing it ends the
     // program even while the drawing window is visible. The drawing window, created hidden,
     // reads its settings now and builds its controls once the main window is on the screen.
     ui::TForm1 form1;
+    // Before the drawing window, whose settings may open an error box.
+    busAndIcon.Wait();
+    QApplication::setWindowIcon(ui::ProgramIcon(icon));
     ui::TForm2 form2(form1, QCoreApplication::applicationFilePath(),
                      ui::TForm2::TControls::BuiltAfterMainWindowPaints);
     form1.SetDrawingWindow(&form2);

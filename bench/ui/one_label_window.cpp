@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
 // A second yardstick for the program's start-up: the bare window with one label in the
-// design's font, started the way the program starts (font configuration loaded meanwhile).
+// design's font, started the way the program starts (font configuration and session bus loaded meanwhile).
 // It is the least a window that shows any text has to do: its launch pays for the font
 // database, a font engine and the first glyphs, which the bare window never needs.
 
@@ -10,12 +10,13 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "ui/font_preload.h"
+#include "ui/startup_preload.h"
 #include "ui/vcl_look.h"
 
 int main(int argc, char** argv) {
-    ui::TFontConfigurationPreload fonts;
+    ui::TPreload fonts(ui::LoadFontConfiguration);
     QApplication application(argc, argv);
+    ui::TPreload bus(ui::ConnectSessionBus);
     fonts.Wait();
     QWidget window;
     window.setWindowTitle(QStringLiteral("One label"));
