@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QList>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "planner/session.h"
 #include "planner/translation.h"
 #include "ui/desktop_integration.h"
+#include "ui/startup_preload.h"
 
 namespace {
 
@@ -43,14 +46,25 @@ int main(int argc, char** argv) {
     }
 
     ui::PreferX11Platform();
+    // As the classic program starts: the font configuration loads while the application
+    // connects to the display, the session bus and the icon's pictures while the window is
+    // built.
+    ui::TPreload fonts(ui::LoadFontConfiguration);
     QApplication application(argc, argv);
+    QList<QImage> icon;
+    ui::TPreload busAndIcon([&icon] {
+        ui::ConnectSessionBus();
+        icon = ui::ProgramIconImages();
+    });
     NameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.example.Orvalen.Planner"));
-    QApplication::setWindowIcon(ui::ProgramIcon());
     QTranslator translator;
     planner::LoadTranslation(translator, QLocale());
     QApplication::installTranslator(&translator);
+    fonts.Wait();
     planner::TPlannerWindow window(planner::UserSettings(), start.Options);
+    busAndIcon.Wait();
+    QApplication::setWindowIcon(ui::ProgramIcon(icon));
     window.show();
     return QApplication::exec();
 }
