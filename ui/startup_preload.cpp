@@ -3,7 +3,8 @@
 
 #include "ui/startup_preload.h"
 
-#include <system_error>
+#include <sched.h>
+
 #include <utility>
 
 #ifdef ORVALEN_HAVE_FONTCONFIG
@@ -13,47 +14,53 @@
 #include <QDBusConnection>
 #endif
 
-#if defined(__linux__)
-#include <pthread.h>
-#include <sched.h>
-#endif
-
 namespace ui {
 
 namespace {
 
-// A new thread tends to start on its parent's processor and to be moved to an idle one only
-// after several milliseconds, sharing the processor with the main thread meanwhile: the main
-// thread is then no further on than if it had done the step itself. The thread is sent to the
-// processors the main thread is not on, when there are any; the scheduler chooses among them.
-void MoveOffCurrentProcessor([[maybe_unused]] std::thread& thread) {
-#if defined(__linux__)
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+// The processors the calling thread may use except the one it is on; false when there is no
+// other (or the system does not say).
+bool OtherProcessors(cpu_set_t& others) {
+    CPU_ZERO(&others);
+    if (sched_getaffinity(0, sizeof others, &others) != 0) return false;
     const int current = sched_getcpu();
-    if (current < 0 || current >= CPU_SETSIZE || !CPU_ISSET(current, &allowed)) return;
-    CPU_CLR(current, &allowed);
-    if (CPU_COUNT(&allowed) == 0) return;
-    // Should this fail, the thread stays where the scheduler put it.
-    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
-#endif
+    if (current < 0 || current >= CPU_SETSIZE || !CPU_ISSET(current, &others)) return false;
+    CPU_CLR(current, &others);
+    return CPU_COUNT(&others) > 0;
+}
+
+bool StartThread(pthread_t& thread, void* (*run)(void*), void* argument) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return false;
+    cpu_set_t others;
+    if (OtherProcessors(others)) {
+        // Should the set be refused, the thread starts wherever the scheduler puts it.
+        pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
+    }
+    bool started = pthread_create(&thread, &attributes, run, argument) == 0;
+    if (!started) started = pthread_create(&thread, nullptr, run, argument) == 0;
+    pthread_attr_destroy(&attributes);
+    return started;
 }
 
 }  // namespace
 
-TPreload::TPreload(std::function<void()> step) {
-    try {
-        m_thread = std::thread(std::move(step));
-        MoveOffCurrentProcessor(m_thread);
-    } catch (const std::system_error&) {
-    }
+TPreload::TPreload(std::function<void()> step) : m_step(std::move(step)) {
+    m_running = StartThread(m_thread, &TPreload::Run, this);
+    if (!m_running) m_step();
 }
 
 TPreload::~TPreload() { Wait(); }
 
 void TPreload::Wait() {
-    if (m_thread.joinable()) m_thread.join();
+    if (!m_running) return;
+    pthread_join(m_thread, nullptr);
+    m_running = false;
+}
+
+void* TPreload::Run(void* preload) {
+    static_cast<TPreload*>(preload)->m_step();
+    return nullptr;
 }
 
 void LoadFontConfiguration() {

@@ -4,13 +4,20 @@
 #pragma once
 
 #include <functional>
-#include <thread>
+
+#include <pthread.h>
 
 namespace ui {
 
 // A step of the start-up that the main thread will need done, run meanwhile on a thread of its
-// own; Wait() returns once it is done (the destructor waits too). A step that cannot be
-// started here is left to whoever needs it first, as it would be without this.
+// own; Wait() returns once it is done (the destructor waits too). A step whose thread cannot be
+// started runs at once on the calling thread instead.
+//
+// A new thread tends to start on its parent's processor and to be moved to an idle one only
+// after several milliseconds, sharing the processor with the main thread meanwhile: the main
+// thread would then be no further on than if it had done the step itself. The thread is
+// therefore started on the processors the caller is not on, when it may use any other; the
+// scheduler chooses among them.
 class TPreload {
 public:
     explicit TPreload(std::function<void()> step);
@@ -21,7 +28,11 @@ public:
     void Wait();
 
 private:
-    std::thread m_thread;
+    static void* Run(void* preload);
+
+    std::function<void()> m_step;
+    pthread_t m_thread{};
+    bool m_running = false;
 };
 
 // Reading the font configuration (dozens of XML files and the font caches) is the longest
