@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include <functional>
-
 #include <pthread.h>
+
+#include <functional>
 
 namespace ui {
 

@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
 // A second yardstick for the program's start-up: the bare window with one label in the
-// design's font, started the way the program starts (font configuration and session bus loaded meanwhile).
-// It is the least a window that shows any text has to do: its launch pays for the font
-// database, a font engine and the first glyphs, which the bare window never needs.
+// design's font, started the way the program starts (the font configuration and the session
+// bus loaded meanwhile). It is the least a window that shows any text has to do: its launch
+// pays for the font database, a font engine and the first glyphs, which the bare window never
+// needs.
 
 #include <QApplication>
 #include <QLabel>
