@@ -20,22 +20,21 @@ namespace {
 
 // The processors the calling thread may use except the one it is on; false when there is no
 // other (or the system does not say).
-bool OtherProcessors(cpu_set_t& others) {
-    CPU_ZERO(&others);
-    if (sched_getaffinity(0, sizeof others, &others) != 0) return false;
+bool OtherProcessors(const cpu_set_t& allowed, cpu_set_t& others) {
+    others = allowed;
     const int current = sched_getcpu();
     if (current < 0 || current >= CPU_SETSIZE || !CPU_ISSET(current, &others)) return false;
     CPU_CLR(current, &others);
     return CPU_COUNT(&others) > 0;
 }
 
-bool StartThread(pthread_t& thread, void* (*run)(void*), void* argument) {
+bool StartThread(pthread_t& thread, const cpu_set_t* processors, void* (*run)(void*),
+                 void* argument) {
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return false;
-    cpu_set_t others;
-    if (OtherProcessors(others)) {
-        // Should the set be refused, the thread starts wherever the scheduler puts it.
-        pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
+    // Should the set be refused, the thread starts wherever the scheduler puts it.
+    if (processors != nullptr) {
+        pthread_attr_setaffinity_np(&attributes, sizeof *processors, processors);
     }
     bool started = pthread_create(&thread, &attributes, run, argument) == 0;
     if (!started) started = pthread_create(&thread, nullptr, run, argument) == 0;
@@ -46,7 +45,11 @@ bool StartThread(pthread_t& thread, void* (*run)(void*), void* argument) {
 }  // namespace
 
 TPreload::TPreload(std::function<void()> step) : m_step(std::move(step)) {
-    m_running = StartThread(m_thread, &TPreload::Run, this);
+    CPU_ZERO(&m_processors);
+    cpu_set_t others;
+    m_restrict = sched_getaffinity(0, sizeof m_processors, &m_processors) == 0 &&
+                 OtherProcessors(m_processors, others);
+    m_running = StartThread(m_thread, m_restrict ? &others : nullptr, &TPreload::Run, this);
     if (!m_running) m_step();
 }
 
@@ -59,7 +62,11 @@ void TPreload::Wait() {
 }
 
 void* TPreload::Run(void* preload) {
-    static_cast<TPreload*>(preload)->m_step();
+    auto& self = *static_cast<TPreload*>(preload);
+    self.m_startedOn = sched_getcpu();
+    // Already on another processor, the thread stays there unless the scheduler moves it.
+    if (self.m_restrict) sched_setaffinity(0, sizeof self.m_processors, &self.m_processors);
+    self.m_step();
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <functional>
 
@@ -17,7 +18,9 @@ namespace ui {
 // after several milliseconds, sharing the processor with the main thread meanwhile: the main
 // thread would then be no further on than if it had done the step itself. The thread is
 // therefore started on the processors the caller is not on, when it may use any other; the
-// scheduler chooses among them.
+// scheduler chooses among them. Once started it may use every processor again, so that the
+// threads and processes it starts (the session bus's thread, a bus it launches) are not held
+// to that set.
 class TPreload {
 public:
     explicit TPreload(std::function<void()> step);
@@ -26,11 +29,17 @@ public:
     TPreload& operator=(const TPreload&) = delete;
 
     void Wait();
+    // The processor the step's thread started on, once Wait() has returned; -1 when the system
+    // does not say, or when the step ran on the caller.
+    int StartedOn() const { return m_startedOn; }
 
 private:
     static void* Run(void* preload);
 
     std::function<void()> m_step;
+    cpu_set_t m_processors{};
+    bool m_restrict = false;
+    int m_startedOn = -1;
     pthread_t m_thread{};
     bool m_running = false;
 };

@@ -87,28 +87,27 @@ TEST(Preload, TheDestructorWaitsForTheStep) {
     EXPECT_TRUE(done);
 }
 
-// With two processors to choose from, the step's thread gets the one the caller is not on,
-// from its very first instruction.
-TEST(Preload, TheStepStartsOffTheCallersProcessor) {
+// With two processors to choose from, the step's thread starts on the one the caller is not
+// on, and may then use both again (what it starts is not held to one processor).
+TEST(Preload, TheStepStartsOffTheCallersProcessorAndMayThenUseAll) {
     const std::vector<int> allowed = AllowedProcessors();
     if (allowed.size() < 2) GTEST_SKIP() << "one processor only";
     const std::vector<int> two{allowed.at(0), allowed.at(1)};
     const TPinnedTo pinned(two);
     ASSERT_TRUE(pinned.Pinned());
-    // Moved in between, the caller would still be on one of the two.
     const int callerBefore = sched_getcpu();
     TStepView step;
     ui::TPreload preload([&step] { step = LookAround(); });
     preload.Wait();
     const int callerAfter = sched_getcpu();
 
-    EXPECT_EQ(CPU_COUNT(&step.Allowed), 1);
-    const int other = CPU_ISSET(two.at(0), &step.Allowed) ? two.at(0) : two.at(1);
-    EXPECT_TRUE(CPU_ISSET(other, &step.Allowed));
-    EXPECT_EQ(step.Processor, other);
-    // The caller was on the other one of the two when it started the step, unless it moved.
+    EXPECT_EQ(CPU_COUNT(&step.Allowed), 2);
+    EXPECT_TRUE(CPU_ISSET(two.at(0), &step.Allowed));
+    EXPECT_TRUE(CPU_ISSET(two.at(1), &step.Allowed));
+    EXPECT_TRUE(preload.StartedOn() == two.at(0) || preload.StartedOn() == two.at(1));
+    // On the other one of the two, unless the caller itself moved meanwhile.
     if (callerBefore == callerAfter) {
-        EXPECT_NE(other, callerBefore);
+        EXPECT_NE(preload.StartedOn(), callerBefore);
     }
 }
 
@@ -125,6 +124,7 @@ TEST(Preload, WithOneProcessorTheStepRunsBesideTheCaller) {
     EXPECT_EQ(CPU_COUNT(&step.Allowed), 1);
     EXPECT_TRUE(CPU_ISSET(allowed.at(0), &step.Allowed));
     EXPECT_EQ(step.Processor, allowed.at(0));
+    EXPECT_EQ(preload.StartedOn(), allowed.at(0));
 }
 
 }  // namespace
