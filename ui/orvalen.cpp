@@ -31,12 +31,12 @@ int main(int argc, char** argv) {
     // program even while the drawing window is visible. The drawing window, created hidden,
     // reads its settings now and builds its controls once the main window is on the screen.
     ui::TForm1 form1;
-    // Before the drawing window, whose settings may open an error box.
-    busAndIcon.Wait();
-    QApplication::setWindowIcon(ui::ProgramIcon(icon));
     ui::TForm2 form2(form1, QCoreApplication::applicationFilePath(),
                      ui::TForm2::TControls::BuiltAfterMainWindowPaints);
     form1.SetDrawingWindow(&form2);
+    // Both windows take the icon when they are first shown.
+    busAndIcon.Wait();
+    QApplication::setWindowIcon(ui::ProgramIcon(icon));
 
     form1.CentreOnScreen();
     form1.show();
