@@ -3,8 +3,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QImage>
-#include <QList>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
@@ -51,11 +49,7 @@ int main(int argc, char** argv) {
     // built.
     ui::TPreload fonts(ui::LoadFontConfiguration);
     QApplication application(argc, argv);
-    QList<QImage> icon;
-    ui::TPreload busAndIcon([&icon] {
-        ui::ConnectSessionBus();
-        icon = ui::ProgramIconImages();
-    });
+    ui::TBusAndIconPreload busAndIcon;
     NameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.example.Orvalen.Planner"));
     QTranslator translator;
@@ -63,8 +57,7 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&translator);
     fonts.Wait();
     planner::TPlannerWindow window(planner::UserSettings(), start.Options);
-    busAndIcon.Wait();
-    QApplication::setWindowIcon(ui::ProgramIcon(icon));
+    busAndIcon.ApplyIcon();
     window.show();
     return QApplication::exec();
 }

@@ -5,8 +5,6 @@
 // displays drawn to scale in the drawing window.
 
 #include <QApplication>
-#include <QImage>
-#include <QList>
 
 #include "ui/Unit2.h"
 #include "ui/application.h"
@@ -20,11 +18,7 @@ int main(int argc, char** argv) {
     // session bus connects and the icon's pictures are decoded while the main window is built.
     ui::TPreload fonts(ui::LoadFontConfiguration);
     ui::TApplication application(argc, argv);
-    QList<QImage> icon;
-    ui::TPreload busAndIcon([&icon] {
-        ui::ConnectSessionBus();
-        icon = ui::ProgramIconImages();
-    });
+    ui::TBusAndIconPreload busAndIcon;
     fonts.Wait();
 
     // Created first, the main window is the application's main window; closing it ends the
@@ -35,8 +29,7 @@ int main(int argc, char** argv) {
                      ui::TForm2::TControls::BuiltAfterMainWindowPaints);
     form1.SetDrawingWindow(&form2);
     // Both windows take the icon when they are first shown.
-    busAndIcon.Wait();
-    QApplication::setWindowIcon(ui::ProgramIcon(icon));
+    busAndIcon.ApplyIcon();
 
     form1.CentreOnScreen();
     form1.show();

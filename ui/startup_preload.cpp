@@ -5,7 +5,10 @@
 
 #include <sched.h>
 
+#include <QApplication>
 #include <utility>
+
+#include "ui/desktop_integration.h"
 
 #ifdef ORVALEN_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -84,6 +87,17 @@ void ConnectSessionBus() {
     // stays off as it would have.
     QDBusConnection::sessionBus();
 #endif
+}
+
+TBusAndIconPreload::TBusAndIconPreload()
+    : m_preload([this] {
+          ConnectSessionBus();
+          m_icon = ProgramIconImages();
+      }) {}
+
+void TBusAndIconPreload::ApplyIcon() {
+    m_preload.Wait();
+    QApplication::setWindowIcon(ProgramIcon(m_icon));
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <QImage>
+#include <QList>
 #include <functional>
 
 namespace ui {
@@ -54,5 +56,18 @@ void LoadFontConfiguration();
 // exists, the connection is made while the main thread loads the font database; the bridge
 // then finds it open.
 void ConnectSessionBus();
+
+// Once the application object exists: the session bus connects and the program's icon is
+// decoded while the windows are built; ApplyIcon() waits for both and puts the icon on the
+// application, before its windows are first shown.
+class TBusAndIconPreload {
+public:
+    TBusAndIconPreload();
+    void ApplyIcon();
+
+private:
+    QList<QImage> m_icon;
+    TPreload m_preload;  // after m_icon, which its step fills
+};
 
 }  // namespace ui
