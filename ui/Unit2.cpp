@@ -377,7 +377,15 @@ void TForm2::WriteReport() {
     QTextDocument* document = m_form1.Memo1->document();
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
+    // The box ends showing the last lines. While it paints, it would scroll what it has
+    // painted by the height of every line above them, laying out each line on the way only to
+    // measure it; with painting held until the lines are in, it moves its top line there and
+    // paints the lines in view once.
+    QWidget* view = m_form1.Memo1->viewport();
+    const bool painting = view->updatesEnabled();
+    view->setUpdatesEnabled(false);
     m_form1.Memo1->appendPlainText(m_reportLines.join(QLatin1Char('\n')));
+    view->setUpdatesEnabled(painting);
     document->setUndoRedoEnabled(undo);
     m_reportLines.clear();
 }

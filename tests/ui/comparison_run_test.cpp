@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
@@ -169,6 +170,7 @@ private slots:
     void SeparatorFollowsTheRegionalSettings();
     void DefaultRunReportsAndDrawsBothDisplays();
     void TheRunsReportIsNoUndoStepButTypingIs();
+    void TheReportBoxShowsTheRunsLastLines();
     void DefaultRunShowsTheDrawingWindowBelowTheMainWindow();
     void LabelsFollowTheirCaptions();
     void DrawingShowsOutlinesCaptionsAndPicture();
@@ -241,6 +243,30 @@ void ComparisonRunTest::TheRunsReportIsNoUndoStepButTypingIs() {
     QTest::keySequence(memo, QKeySequence::Undo);
     QCOMPARE(orvalen_test::ReportLines(*windows.form1), report);
     QVERIFY(!memo->document()->isUndoAvailable());
+}
+
+void ComparisonRunTest::TheReportBoxShowsTheRunsLastLines() {
+    TWindows windows;
+    windows.ShowMainWindow();
+    QPlainTextEdit* memo = windows.form1->Memo1;
+    QScrollBar* bar = memo->verticalScrollBar();
+    // The first run starts from an empty box, the second from one scrolled to its end, the
+    // third from one scrolled to its top; each reports another display 1.
+    int diagonal = 30;
+    for (const bool toTop : {false, false, true}) {
+        if (toTop) bar->setValue(0);
+        QVERIFY(windows.form1->btnCalcular->isEnabled());
+        PressCalcular(windows);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(memo->viewport()->updatesEnabled());
+        // What the box shows is what it shows when scrolled there by its scroll bar.
+        const QImage shown = memo->viewport()->grab().toImage();
+        bar->setValue(0);
+        bar->setValue(bar->maximum());
+        QCOMPARE(shown, memo->viewport()->grab().toImage());
+        windows.form1->EditDiagonalDisplay1->setText(QString::number(diagonal++));
+    }
 }
 
 void ComparisonRunTest::DefaultRunShowsTheDrawingWindowBelowTheMainWindow() {
