@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +27,7 @@
 #include "ui/main.h"
 #include "ui/native_title.h"
 #include "ui/radio_group.h"
+#include "ui/report_box.h"
 #include "ui/text_fit.h"
 #include "ui/vcl_look.h"
 
@@ -240,8 +240,8 @@ void TForm2::RunComparison() {
     BuildControls();
     const char separator = CurrentDecimalSeparator();
 
-    // Empty the report first: a run that fails part-way leaves only the lines written so far.
-    m_form1.Memo1->clear();
+    // Empty the report first: a run that fails part-way leaves only the lines written so far
+    // (they replace the report when the run ends or fails).
     m_reportLines.clear();
 
     // Both rectangles go back to left 10, top 50. Their sizes stay as the last run left them,
@@ -370,23 +370,7 @@ void TForm2::AppendReport(const std::string& line) {
 }
 
 void TForm2::WriteReport() {
-    if (m_reportLines.isEmpty()) return;
-    // As the box appends a text of several lines, so it appends the lines one by one: a
-    // block each, the view kept at the bottom. The program's lines are not edits of the
-    // user's, so they are no undo step; what the user types afterwards is.
-    QTextDocument* document = m_form1.Memo1->document();
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    // The box ends showing the last lines. While it paints, it would scroll what it has
-    // painted by the height of every line above them, laying out each line on the way only to
-    // measure it; with painting held until the lines are in, it moves its top line there and
-    // paints the lines in view once.
-    QWidget* view = m_form1.Memo1->viewport();
-    const bool painting = view->updatesEnabled();
-    view->setUpdatesEnabled(false);
-    m_form1.Memo1->appendPlainText(m_reportLines.join(QLatin1Char('\n')));
-    view->setUpdatesEnabled(painting);
-    document->setUndoRedoEnabled(undo);
+    ShowLines(*m_form1.Memo1, m_reportLines);
     m_reportLines.clear();
 }
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
-// One comparison run on the default entries, from the click until every element is up to
-// date: the report, the rectangles, the drawing window's size, the captions and the picture
-// box. Painting is left out: what the run posts is handled between two clicks, outside the
-// timing. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// One comparison run, from the click until every element is up to date: the report, the
+// rectangles, the drawing window's size, the captions and the picture box. Painting is left
+// out unless a benchmark says otherwise: what the run posts is handled between two clicks,
+// outside the timing. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMessageLogContext>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,18 +46,40 @@ TWindows& Windows() {
     return *g_windows;
 }
 
-// "Calcular" disables itself after a run; typing in an entry would enable it again.
+// "Calcular", on the same entries (changed 0: the report's lines stay as they are), after a
+// new display 1 (changed 1: its lines change) or after two new displays (changed 2: every
+// line changes), each entry going back and forth between two diagonals. With painted 1 the
+// timing goes on until the windows are painted, layout of the new lines included.
 void BM_CalcularClick(benchmark::State& state) {
     TWindows& w = Windows();
+    const auto changed = state.range(0);
+    const bool painted = state.range(1) == 1;
+    bool other = false;
     for (auto _ : state) {
         state.PauseTiming();
+        other = !other;
+        if (changed >= 1) {
+            w.form1.EditDiagonalDisplay1->setText(other ? QStringLiteral("30")
+                                                        : QStringLiteral("29"));
+        }
+        if (changed == 2) {
+            w.form1.EditDiagonalDisplay2->setText(other ? QStringLiteral("43")
+                                                        : QStringLiteral("42"));
+        }
+        // Typing in an entry enables "Calcular" again, which disables itself after a run.
         w.form1.btnCalcular->setEnabled(true);
         QCoreApplication::processEvents();
         state.ResumeTiming();
         w.form1.btnCalcular->click();
+        if (painted) QCoreApplication::processEvents();
     }
+    w.form1.EditDiagonalDisplay1->setText(QStringLiteral("29"));
+    w.form1.EditDiagonalDisplay2->setText(QStringLiteral("42"));
 }
-BENCHMARK(BM_CalcularClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalcularClick)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"changed", "painted"})
+    ->Unit(benchmark::kMicrosecond);
 
 // A run started from the drawing window's picture aspect, switching between 4:3 and 16:9 so
 // that each run fits the picture anew.

@@ -170,7 +170,7 @@ private slots:
     void SeparatorFollowsTheRegionalSettings();
     void DefaultRunReportsAndDrawsBothDisplays();
     void TheRunsReportIsNoUndoStepButTypingIs();
-    void TheReportBoxShowsTheRunsLastLines();
+    void TheReportBoxLooksAsWhenEmptiedAndFilled();
     void DefaultRunShowsTheDrawingWindowBelowTheMainWindow();
     void LabelsFollowTheirCaptions();
     void DrawingShowsOutlinesCaptionsAndPicture();
@@ -245,28 +245,103 @@ void ComparisonRunTest::TheRunsReportIsNoUndoStepButTypingIs() {
     QVERIFY(!memo->document()->isUndoAvailable());
 }
 
-void ComparisonRunTest::TheReportBoxShowsTheRunsLastLines() {
+// A box like the report box, filled as the report box is meant to look after a run: emptied,
+// then given the lines in one append at its end.
+struct TReferenceBox {
+    explicit TReferenceBox(const QPlainTextEdit& memo) : box(memo.parentWidget()) {
+        box.setGeometry(memo.geometry());
+        box.setVerticalScrollBarPolicy(memo.verticalScrollBarPolicy());
+        box.setHorizontalScrollBarPolicy(memo.horizontalScrollBarPolicy());
+        box.setLineWrapMode(memo.lineWrapMode());
+        box.show();
+    }
+    void Fill(const QString& text) {
+        box.clear();
+        if (!text.isEmpty()) box.appendPlainText(text);
+    }
+    QPlainTextEdit box;
+};
+
+void ComparisonRunTest::TheReportBoxLooksAsWhenEmptiedAndFilled() {
     TWindows windows;
     windows.ShowMainWindow();
+    const orvalen_test::TErrorRecorder errors;
     QPlainTextEdit* memo = windows.form1->Memo1;
-    QScrollBar* bar = memo->verticalScrollBar();
-    // The first run starts from an empty box, the second from one scrolled to its end, the
-    // third from one scrolled to its top; each reports another display 1.
-    int diagonal = 30;
-    for (const bool toTop : {false, false, true}) {
-        if (toTop) bar->setValue(0);
-        QVERIFY(windows.form1->btnCalcular->isEnabled());
-        PressCalcular(windows);
-        QVERIFY(bar->maximum() > 0);
-        QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY(memo->viewport()->updatesEnabled());
-        // What the box shows is what it shows when scrolled there by its scroll bar.
-        const QImage shown = memo->viewport()->grab().toImage();
-        bar->setValue(0);
-        bar->setValue(bar->maximum());
-        QCOMPARE(shown, memo->viewport()->grab().toImage());
-        windows.form1->EditDiagonalDisplay1->setText(QString::number(diagonal++));
+    TReferenceBox reference(*memo);
+    const auto type = [&windows](QLineEdit* ui::TForm1::*entry, const char* text) {
+        return [&windows, entry, text] {
+            (*windows.form1.*entry)->setText(QString::fromLatin1(text));
+        };
+    };
+    const auto run = [&windows] { PressCalcular(windows); };
+    const auto then = [](auto first, auto second) {
+        return [first, second] {
+            first();
+            second();
+        };
+    };
+    const QString separatorLine(30, u'-');
+    // What each step does, how many lines the report then has and one of them.
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        qsizetype lines;
+        QString line;
+    } steps[] = {
+        {"first run", run, 11, "Diagonal Display1: 725 mm"},
+        {"display 1 changed", then(type(&ui::TForm1::EditDiagonalDisplay1, "30"), run), 11,
+         "Diagonal Display1: 750 mm"},
+        {"display 2 changed", then(type(&ui::TForm1::EditDiagonalDisplay2, "55"), run), 11,
+         "Diagonal Display2: 1375 mm"},
+        {"nothing changed", [&windows] { ClickOption(&ui::TForm2::rgpAspectoImagem, 1)(windows); },
+         11, "Diagonal Display2: 1375 mm"},
+        {"a run cut short", then(type(&ui::TForm1::EditDiagonalDisplay2, "x"), run), 6,
+         separatorLine},
+        {"a whole run again", then(type(&ui::TForm1::EditDiagonalDisplay2, "42"), run), 11,
+         "Diagonal Display2: 1050 mm"},
+        // The last line made to wrap onto more lines, and a line of the user's own.
+        {"what the user typed, caret and selection",
+         [&windows, memo] {
+             memo->moveCursor(QTextCursor::End);
+             memo->insertPlainText(QStringLiteral(" mine").repeated(40));
+             memo->moveCursor(QTextCursor::Start);
+             memo->insertPlainText(QStringLiteral("mine\n"));
+             memo->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+             ClickItem(&ui::TForm1::RgpRatioDisplay2, 0)(windows);
+         },
+         11, "Diagonal Display2: 1050 mm"},
+        {"a line that wraps onto more lines",
+         [&windows, memo] {
+             memo->moveCursor(QTextCursor::End);
+             memo->insertPlainText(QStringLiteral(" mine").repeated(40));
+             ClickItem(&ui::TForm1::RgpRatioDisplay2, 1)(windows);
+         },
+         11, "Diagonal Display2: 1050 mm"},
+        {"the box scrolled to its top",
+         [&windows, memo] {
+             memo->verticalScrollBar()->setValue(0);
+             ClickOption(&ui::TForm2::rgpAspectoImagem, 0)(windows);
+         },
+         11, separatorLine},
+    };
+    for (const auto& [name, step, lines, line] : steps) {
+        step();
+        const QByteArray what = name;
+        const QStringList report = orvalen_test::ReportLines(*windows.form1);
+        QVERIFY2(report.size() == lines && report.contains(line), what);
+        QVERIFY2(!memo->toPlainText().contains(QStringLiteral("mine")), what);
+        QVERIFY2(memo->textCursor().position() == 0 && !memo->textCursor().hasSelection(), what);
+        QVERIFY2(!memo->document()->isUndoAvailable(), what);
+        QVERIFY2(memo->viewport()->updatesEnabled(), what);
+        // What the box shows, down to the pixel, and where it is scrolled.
+        reference.Fill(memo->toPlainText());
+        QScrollBar* bar = memo->verticalScrollBar();
+        QVERIFY2(bar->value() == bar->maximum(), what);
+        QVERIFY2(bar->maximum() == reference.box.verticalScrollBar()->maximum(), what);
+        QVERIFY2(memo->viewport()->grab().toImage() == reference.box.viewport()->grab().toImage(),
+                 what);
     }
+    QCOMPARE(errors.messages.size(), 1);
 }
 
 void ComparisonRunTest::DefaultRunShowsTheDrawingWindowBelowTheMainWindow() {
