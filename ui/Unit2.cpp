@@ -240,8 +240,8 @@ void TForm2::RunComparison() {
     BuildControls();
     const char separator = CurrentDecimalSeparator();
 
-    // Empty the report first: a run that fails part-way leaves only the lines written so far
-    // (they replace the report when the run ends or fails).
+    // The run's report starts empty: its lines replace the box's when the run ends, and a run
+    // that fails part-way leaves only the lines written so far.
     m_reportLines.clear();
 
     // Both rectangles go back to left 10, top 50. Their sizes stay as the last run left them,
