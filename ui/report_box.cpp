@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace ui {
@@ -55,6 +56,11 @@ void ShowLines(QPlainTextEdit& box, const QStringList& lines) {
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     ReplaceText(*document, lines);
+    // A block's glyphs are kept once it is laid out, so that painting it does not shape its
+    // text again.
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+    }
     if (box.textCursor().position() != 0 || box.textCursor().hasSelection()) {
         box.setTextCursor(QTextCursor(document));
     }
