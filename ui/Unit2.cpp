@@ -301,6 +301,9 @@ void TForm2::RunComparison() {
     // Lay out the drawing from both rectangles' new sizes: LayOutDrawing takes this window's
     // layout steps, defined below, in the run's order.
     drawing::LayOutDrawing(m_model, display1.Area, display2.Area, separator, *this);
+    // The captions go onto their labels once the layout has written, measured and placed them:
+    // nothing is painted in between, and each label is then moved once instead of at every step.
+    ShowCaptions();
 
     // Load and fit the sample picture last, into the highlighted display where the layout
     // left it; a picture that cannot be loaded fails the run with everything else done.
@@ -344,18 +347,13 @@ void TForm2::AtualizarCoresELegendas(std::int64_t area1, std::int64_t area2,
     // Measured now, between writing the captions and placing them: display 2's caption is
     // placed by its height.
     MeasureCaptions();
-    ShowCaptions();
 }
 
-void TForm2::PosicionarInfoDisplays() {
-    drawing::PosicionarInfoDisplays(m_model);
-    ShowCaptions();
-}
+void TForm2::PosicionarInfoDisplays() { drawing::PosicionarInfoDisplays(m_model); }
 
 void TForm2::CentralizarTelaMenor() {
     m_model.ChkCentralizar = ChkCentralizar->isChecked();
     drawing::CentralizarTelaMenor(m_model);
-    ShowCaptions();
 }
 
 void TForm2::ExibirImagem() {

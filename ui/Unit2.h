@@ -81,8 +81,9 @@ private:
     void rgpAspectoImagemClick();
 
     // The run's steps on the drawing elements. The layout steps are the model's (see
-    // drawing/scale_layout.h), each followed by showing what it changed; the run takes them in
-    // the order drawing::LayOutDrawing gives.
+    // drawing/scale_layout.h), each followed by showing what it changed, except the captions,
+    // which the run puts on their labels after the last step; the run takes them in the order
+    // drawing::LayOutDrawing gives.
     void SizeDisplay(drawing::TShapeElement& shape, int displayNumber,
                      const engine::TMedidasDisplay& figures, char decimalSeparator);
     void AlinharDisplay1() override;
