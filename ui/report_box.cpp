@@ -45,6 +45,11 @@ void ReplaceText(QTextDocument& document, const QStringList& lines) {
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QLatin1Char('\n') + lines.mid(kept).join(QLatin1Char('\n')));
     }
+    // Every block, the new ones included, keeps its glyphs from the layout the edit's end
+    // brings on, so that painting it does not shape its text again.
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+    }
     cursor.endEditBlock();
 }
 
@@ -56,11 +61,6 @@ void ShowLines(QPlainTextEdit& box, const QStringList& lines) {
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     ReplaceText(*document, lines);
-    // A block's glyphs are kept once it is laid out, so that painting it does not shape its
-    // text again.
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        block.layout()->setCacheEnabled(true);
-    }
     if (box.textCursor().position() != 0 || box.textCursor().hasSelection()) {
         box.setTextCursor(QTextCursor(document));
     }
