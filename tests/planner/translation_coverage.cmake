@@ -1,15 +1,18 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Orvalen developers
 
-# Runs lupdate over the planner's sources against a copy of the Portuguese translation and
-# fails when any text is left unfinished or the translation holds texts the sources lost.
+# Runs lupdate over the planner's sources, and the engine's and compare's marked texts, against
+# a copy of the Portuguese translation and fails when any text is left unfinished or the
+# translation holds texts the sources lost.
 #   cmake -DLUPDATE=... -DSOURCE_DIR=<top of the tree> -DTS=<the .ts file> -DWORK=<folder>
 #         -P translation_coverage.cmake
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${TS} NAME)
 configure_file(${TS} ${WORK}/${name} COPYONLY)
 execute_process(COMMAND ${LUPDATE} -I ${SOURCE_DIR} -no-obsolete -locations none
-                        ${SOURCE_DIR}/planner -ts ${WORK}/${name}
+                        -tr-function-alias QT_TRANSLATE_NOOP+=ORVALEN_TEXT
+                        ${SOURCE_DIR}/planner ${SOURCE_DIR}/compare ${SOURCE_DIR}/engine
+                        -ts ${WORK}/${name}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")
 if(NOT status EQUAL 0)
