@@ -12,6 +12,7 @@
 #include "compare/decimal_separator.h"
 #include "compare/display_argument.h"
 #include "compare/figure_options.h"
+#include "compare/file_write.h"
 #include "compare/output.h"
 #include "compare/svg_drawing.h"
 #include "engine/display_units.h"
@@ -216,7 +217,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     const std::string text = format.Comparison(comparison, settings.DecimalSeparator);
     if (!options.SvgPath.empty()) {
         try {
-            WriteFileAtomically(options.SvgPath, SvgDrawing(comparison));
+            SaveFile(options.SvgPath, SvgDrawing(comparison));
         } catch (const std::runtime_error& e) {
             return Failure(err, e.what(), kExitFailure);
         }

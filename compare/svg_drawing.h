@@ -18,9 +18,4 @@ namespace compare {
 // a dashed outline (class "content") centred on the screen.
 std::string SvgDrawing(const TComparison& c);
 
-// Writes the whole content to a temporary file beside path and renames it over path, so that
-// path holds either its old content or all of the new. Throws std::runtime_error naming the
-// path and the system's reason; the temporary file is removed on failure.
-void WriteFileAtomically(const std::string& path, const std::string& content);
-
 }  // namespace compare

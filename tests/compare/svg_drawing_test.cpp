@@ -242,7 +242,7 @@ TEST_F(SvgFile, NothingIsWrittenOrLeftBehindOnFailure) {
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err.rfind("orvalen-compare: Cannot write '", 0), 0u);
-    // The path is a folder: the rename fails and the temporary file is removed.
+    // The path is a folder: it is refused and nothing is left beside it.
     const std::string folder = m_dir + "/folder.svg";
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
     run = orvalen_test::RunProgram(ORVALEN_COMPARE_PROGRAM, {"--svg", folder, "29"});
