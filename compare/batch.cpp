@@ -3,6 +3,9 @@
 
 #include "compare/batch.h"
 
+#include <exception>
+#include <ios>
+
 #include "compare/output.h"
 
 namespace compare {
@@ -62,7 +65,15 @@ bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings,
         if (input.in_avail() <= 0) out.flush();
         // Output that can no longer be written ends the run: the caller reports it.
         if (!out) break;
-        const LineRead read = ReadBoundedLine(input, line, kLongestBatchLine);
+        LineRead read = LineRead::End;
+        try {
+            read = ReadBoundedLine(input, line, kLongestBatchLine);
+        } catch (const std::exception&) {
+            // The standard library's file buffer throws when the system refuses the read (a
+            // folder, a closed standard input): the caller reports it.
+            in.setstate(std::ios::badbit);
+            break;
+        }
         if (read == LineRead::End) break;
         ++lineNumber;
         if (read == LineRead::TooLong) {
@@ -70,8 +81,11 @@ bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings,
             allGood = false;
             continue;
         }
+        std::vector<std::string> fields = SplitFields(line);
+        // A blank line is skipped, as line tools skip one, and keeps its number.
+        if (fields.empty()) continue;
         try {
-            const TComparison c = Compare(SplitFields(line), settings);
+            const TComparison c = Compare(fields, settings);
             out << format.BatchResult(lineNumber, c, settings.DecimalSeparator);
         } catch (const engine::Error& e) {
             out << format.BatchError(lineNumber, e.what(), settings.Figures);

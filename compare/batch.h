@@ -31,7 +31,9 @@ std::vector<std::string> SplitFields(std::string_view line);
 
 // Reads one comparison per line from in and writes one result per line to out, as it goes:
 // text and JSON Lines give one line each, CSV one row per display after a header row. A bad
-// line gives an error result and the run goes on. Returns whether every line succeeded.
+// line gives an error result and the run goes on; a blank line (nothing but blanks, tabs and
+// a final "\r") is skipped. Returns whether every line succeeded; input that cannot be read
+// ends the run with in's badbit set.
 bool RunBatch(std::istream& in, std::ostream& out, const TSettings& settings,
               const TOutputFormat& format);
 

@@ -202,6 +202,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         }
         const bool allGood = RunBatch(in, out, settings, format);
         if (!out) return Failure(err, "Cannot write the output", kExitFailure);
+        if (in.bad()) return Failure(err, "Cannot read the input", kExitFailure);
         return allGood ? kExitSuccess : kExitFailure;
     }
 

@@ -571,3 +571,18 @@ TEST(CommandLine, OutputThatCannotBeWrittenFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, InputThatCannotBeReadFails) {
+    // A folder, and a standard input that was closed: the system refuses the read.
+    for (const std::string& command :
+         {kProgram + " --batch </", kProgram + " --batch -f csv <&-"}) {
+        SCOPED_TRACE(command);
+        const auto run = orvalen_test::RunProgram("/bin/sh", {"-c", command});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, Message("Cannot read the input."));
+    }
+}
+
+}  // namespace
