@@ -3,22 +3,15 @@
 
 #include "compare/messages.h"
 
-#include "engine/errors.h"
+#include <iterator>
 
 namespace compare::wording {
 
 const std::vector<const char*>& MessageTexts() {
     static const std::vector<const char*> texts = [] {
-        std::vector<const char*> all = {
-            kInvalidRatio,       kRatioExpected,       kRatioNotFinite,  kRatioNegative,
-            kRatioZero,          kRatioOutOfRange,     kRatioMissing,    kInvalidResolution,
-            kInvalidCurveRadius, kRadiusExpected,      kCurveRadiusRule, kInvalidUnit,
-            kNoDisplay,          kTooManyDisplays,     kInvalidOption,   kDistanceExpected,
-            kDistanceNeedsUnit,  kViewingDistanceRule, kAngleExpected,   kViewingAngleRule,
-            kBezelsExpected,     kBezelRule,
-        };
-        const std::vector<const char*>& engine = engine::MessageTexts();
-        all.insert(all.end(), engine.begin(), engine.end());
+        std::vector<const char*> all(std::begin(kTexts), std::end(kTexts));
+        all.insert(all.end(), std::begin(engine::wording::kTexts),
+                   std::end(engine::wording::kTexts));
         return all;
     }();
     return texts;

@@ -5,52 +5,76 @@
 
 #include <vector>
 
+#include "engine/errors.h"
+#include "engine/translatable.h"
+
 namespace compare::wording {
 
 // The fixed texts of the messages of InputError, each with its places (%1, %2, ...) filled by
 // the arguments of engine::TMessage: what was typed stands as it is, a reason is a phrase.
 
 // The argument as typed and why its ratio is refused, one of the phrases below.
-inline constexpr const char* kInvalidRatio = "Invalid ratio in '%1': %2";
-inline constexpr const char* kRatioExpected = "expected W:H, a decimal or a resolution WxH";
-inline constexpr const char* kRatioNotFinite = "the ratio is not finite";
-inline constexpr const char* kRatioNegative = "the ratio is negative";
-inline constexpr const char* kRatioZero = "the ratio is zero";
-inline constexpr const char* kRatioOutOfRange = "the ratio must lie between 1:100 and 100:1";
-inline constexpr const char* kRatioMissing = "the ratio is missing after the @";
+inline constexpr const char* kInvalidRatio = ORVALEN_TEXT("compare", "Invalid ratio in '%1': %2");
+inline constexpr const char* kRatioExpected =
+    ORVALEN_TEXT("compare", "expected W:H, a decimal or a resolution WxH");
+inline constexpr const char* kRatioNotFinite = ORVALEN_TEXT("compare", "the ratio is not finite");
+inline constexpr const char* kRatioNegative = ORVALEN_TEXT("compare", "the ratio is negative");
+inline constexpr const char* kRatioZero = ORVALEN_TEXT("compare", "the ratio is zero");
+inline constexpr const char* kRatioOutOfRange =
+    ORVALEN_TEXT("compare", "the ratio must lie between 1:100 and 100:1");
+inline constexpr const char* kRatioMissing =
+    ORVALEN_TEXT("compare", "the ratio is missing after the @");
 
 // The argument and the largest side.
-inline constexpr const char* kInvalidResolution =
-    "Invalid resolution in '%1': width and height must be whole numbers of pixels from 1 to %2";
+inline constexpr const char* kInvalidResolution = ORVALEN_TEXT(
+    "compare",
+    "Invalid resolution in '%1': width and height must be whole numbers of pixels from 1 to %2");
 
 // The argument and why its radius is refused.
-inline constexpr const char* kInvalidCurveRadius = "Invalid curve radius in '%1': %2";
+inline constexpr const char* kInvalidCurveRadius =
+    ORVALEN_TEXT("compare", "Invalid curve radius in '%1': %2");
 inline constexpr const char* kRadiusExpected =
-    "expected the radius in millimetres followed by R, as in 1800R";
-inline constexpr const char* kCurveRadiusRule =
-    "the curve radius must exceed the width divided by pi (less than half a circle)";
+    ORVALEN_TEXT("compare", "expected the radius in millimetres followed by R, as in 1800R");
+// The engine's rule, as the engine's own error gives it but as a phrase.
+using engine::wording::kCurveRadiusRule;
 
 // The argument and the unit it names.
-inline constexpr const char* kInvalidUnit = "Invalid unit in '%1': '%2' is not in, cm or mm";
+inline constexpr const char* kInvalidUnit =
+    ORVALEN_TEXT("compare", "Invalid unit in '%1': '%2' is not in, cm or mm");
 
-inline constexpr const char* kNoDisplay = "No display given";
+inline constexpr const char* kNoDisplay = ORVALEN_TEXT("compare", "No display given");
 // The count given and the most that can be compared.
-inline constexpr const char* kTooManyDisplays = "%1 displays given: at most %2 can be compared";
+inline constexpr const char* kTooManyDisplays =
+    ORVALEN_TEXT("compare", "%1 displays given: at most %2 can be compared");
 
-// The option ("--distance"), its value as typed and why it is refused.
-inline constexpr const char* kInvalidOption = "Invalid %1 '%2': %3";
-inline constexpr const char* kDistanceExpected = "expected a number followed by mm, cm, m or in";
-inline constexpr const char* kDistanceNeedsUnit = "the distance needs a unit: mm, cm, m or in";
-inline constexpr const char* kViewingDistanceRule =
-    "the viewing distance must be a length above zero";
-inline constexpr const char* kAngleExpected = "expected a number of degrees";
-inline constexpr const char* kViewingAngleRule =
-    "the viewing angle must lie between 0 and 180 degrees, both excluded";
+// The option ("--distance"), its value as typed and why it is refused; the rules a value breaks
+// are the engine's.
+inline constexpr const char* kInvalidOption = ORVALEN_TEXT("compare", "Invalid %1 '%2': %3");
+inline constexpr const char* kDistanceExpected =
+    ORVALEN_TEXT("compare", "expected a number followed by mm, cm, m or in");
+inline constexpr const char* kDistanceNeedsUnit =
+    ORVALEN_TEXT("compare", "the distance needs a unit: mm, cm, m or in");
+using engine::wording::kViewingDistanceRule;
+inline constexpr const char* kAngleExpected =
+    ORVALEN_TEXT("compare", "expected a number of degrees");
+using engine::wording::kViewingAngleRule;
 // The list separator, "," or ";", between the sides.
-inline constexpr const char* kBezelsExpected = "expected MM or L%1T%1R%1B in millimetres";
-inline constexpr const char* kBezelRule = "a bezel must be a length of zero or more millimetres";
+inline constexpr const char* kBezelsExpected =
+    ORVALEN_TEXT("compare", "expected MM or L%1T%1R%1B in millimetres");
+using engine::wording::kBezelRule;
 
-// Every fixed text of the messages a comparison can throw: the above and the engine's.
+// Every text defined above, once (the engine's rules are in the engine's list). A text defined
+// above and left out here fails the planner's translation test, which holds MessageTexts()
+// against the texts lupdate finds marked.
+inline constexpr const char* kTexts[] = {
+    kInvalidRatio,      kRatioExpected, kRatioNotFinite,    kRatioNegative,      kRatioZero,
+    kRatioOutOfRange,   kRatioMissing,  kInvalidResolution, kInvalidCurveRadius, kRadiusExpected,
+    kInvalidUnit,       kNoDisplay,     kTooManyDisplays,   kInvalidOption,      kDistanceExpected,
+    kDistanceNeedsUnit, kAngleExpected, kBezelsExpected,
+};
+
+// Every fixed text of the messages a comparison can throw: the above and the engine's, the one
+// list a face that translates them reads.
 const std::vector<const char*>& MessageTexts();
 
 }  // namespace compare::wording

@@ -6,14 +6,42 @@
 namespace engine {
 
 TMessage Fixed(std::string text, std::vector<TMessage> arguments) {
-    return {std::move(text), std::move(arguments), false};
+    return {std::move(text), std::move(arguments), false, false};
 }
 
-TMessage Verbatim(std::string text) { return {std::move(text), {}, true}; }
+TMessage Verbatim(std::string text) { return {std::move(text), {}, true, false}; }
+
+TMessage Sentence(TMessage phrase) {
+    phrase.Capitalised = true;
+    return phrase;
+}
+
+namespace {
+
+// The first letter as a capital, for UTF-8 text: a-z, and the small letters of Latin-1
+// (U+00E0 to U+00FE but the sign U+00F7), whose capitals lie 0x20 below them; both bytes of
+// those begin with 0xC3, so only the second changes.
+void CapitaliseFirstLetter(std::string& text) {
+    if (text.empty()) return;
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (first >= 'a' && first <= 'z') {
+        text[0] = static_cast<char>(first - 0x20);
+        return;
+    }
+    if (first != 0xC3 || text.size() < 2) return;
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second >= 0xA0 && second <= 0xBE && second != 0xB7) {
+        text[1] = static_cast<char>(second - 0x20);
+    }
+}
+
+}  // namespace
 
 std::string RenderedMessage(const TMessage& message, const TTranslate& translate) {
     if (message.Verbatim) return message.Text;
-    const std::string text = translate ? translate(message.Text) : message.Text;
+    std::string text = translate ? translate(message.Text) : message.Text;
+    // Before the places are filled: what fills a place stands as it is.
+    if (message.Capitalised) CapitaliseFirstLetter(text);
     std::string rendered;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -46,33 +74,16 @@ InvalidFloatingPointOperation::InvalidFloatingPointOperation()
 DiagonalTooLarge::DiagonalTooLarge()
     : Error(Fixed(wording::kDiagonalTooLarge, {Verbatim("85899345"), Fixed(wording::kInches)})) {}
 
-InvalidViewingDistance::InvalidViewingDistance() : Error(Fixed(wording::kInvalidViewingDistance)) {}
+InvalidViewingDistance::InvalidViewingDistance()
+    : Error(Sentence(Fixed(wording::kViewingDistanceRule))) {}
 
-InvalidCurveRadius::InvalidCurveRadius() : Error(Fixed(wording::kInvalidCurveRadius)) {}
+InvalidCurveRadius::InvalidCurveRadius() : Error(Sentence(Fixed(wording::kCurveRadiusRule))) {}
 
-InvalidViewingAngle::InvalidViewingAngle() : Error(Fixed(wording::kInvalidViewingAngle)) {}
+InvalidViewingAngle::InvalidViewingAngle() : Error(Sentence(Fixed(wording::kViewingAngleRule))) {}
 
-InvalidBezel::InvalidBezel() : Error(Fixed(wording::kInvalidBezel)) {}
+InvalidBezel::InvalidBezel() : Error(Sentence(Fixed(wording::kBezelRule))) {}
 
 InvalidAspectRatio::InvalidAspectRatio() : Error(Fixed(wording::kInvalidAspectRatio)) {}
-
-const std::vector<const char*>& MessageTexts() {
-    static const std::vector<const char*> texts = {
-        wording::kNotAFloatingPointValue,
-        wording::kFloatingPointOverflow,
-        wording::kInvalidFloatingPointOperation,
-        wording::kDiagonalTooLarge,
-        wording::kInches,
-        wording::kCentimetres,
-        wording::kMillimetres,
-        wording::kInvalidViewingDistance,
-        wording::kInvalidCurveRadius,
-        wording::kInvalidViewingAngle,
-        wording::kInvalidBezel,
-        wording::kInvalidAspectRatio,
-    };
-    return texts;
-}
 
 std::string WithFinalPeriod(const std::string& message) {
     if (!message.empty() && TakesFinalPeriod(static_cast<unsigned char>(message.back()))) {

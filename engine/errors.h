@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/translatable.h"
+
 namespace engine {
 
 // The error box adds a "." to a message that is not empty and whose last character has a
@@ -24,19 +26,28 @@ std::string WithFinalPeriod(const std::string& message);
 // a fixed English text whose places %1 to %9 are filled with the arguments in turn. Each
 // argument is a fixed text of its own (a phrase such as "the ratio is zero", which may have
 // places too) or, marked Verbatim, text that stands as it is: what was typed, a figure.
+// A fixed text marked Capitalised is a phrase standing alone as a sentence: its first letter is
+// written as a capital once it is translated, so that one text serves both as a
+// reason after an argument ("Invalid --angle '0': the viewing angle must ...") and as a message
+// of its own ("The viewing angle must ..."), in every language.
 struct TMessage {
     std::string Text;
     std::vector<TMessage> Arguments;
     bool Verbatim = false;
+    bool Capitalised = false;
 };
 
-// A fixed text with its arguments, and text that stands as it is.
+// A fixed text with its arguments, text that stands as it is, and a phrase as a sentence.
 TMessage Fixed(std::string text, std::vector<TMessage> arguments = {});
 TMessage Verbatim(std::string text);
+TMessage Sentence(TMessage phrase);
 
 // The message with its places filled, every fixed text passed through translate first (each
 // translation keeping the places it needs); without translate, the English message. A "%"
-// that is not followed by the number of an argument stands as it is.
+// that is not followed by the number of an argument stands as it is. A Capitalised text, once
+// translated, starts with a capital when its first character is a small letter of ASCII or of
+// Latin-1 ("a borda" -> "A borda", "ângulo" -> "Ângulo"); any other first character stands, a
+// place too ("%1 ..." leaves what fills it as it is).
 using TTranslate = std::function<std::string(const std::string& fixedText)>;
 std::string RenderedMessage(const TMessage& message, const TTranslate& translate = {});
 
@@ -55,28 +66,52 @@ private:
     std::shared_ptr<const TMessage> m_message;
 };
 
-// The fixed texts of the engine's messages.
+// The fixed texts of the engine's messages, each marked for the planner's translation.
 namespace wording {
-inline constexpr const char* kNotAFloatingPointValue = "'%1' is not a valid floating point value";
-inline constexpr const char* kFloatingPointOverflow = "Floating point overflow";
-inline constexpr const char* kInvalidFloatingPointOperation = "Invalid floating point operation";
+inline constexpr const char* kNotAFloatingPointValue =
+    ORVALEN_TEXT("compare", "'%1' is not a valid floating point value");
+inline constexpr const char* kFloatingPointOverflow =
+    ORVALEN_TEXT("compare", "Floating point overflow");
+inline constexpr const char* kInvalidFloatingPointOperation =
+    ORVALEN_TEXT("compare", "Invalid floating point operation");
 // The limit as a whole number and the unit's plural name.
-inline constexpr const char* kDiagonalTooLarge = "Diagonal too large: the limit is %1 %2";
-inline constexpr const char* kInches = "inches";
-inline constexpr const char* kCentimetres = "centimetres";
-inline constexpr const char* kMillimetres = "millimetres";
-inline constexpr const char* kInvalidViewingDistance =
-    "The viewing distance must be a length above zero";
-inline constexpr const char* kInvalidCurveRadius =
-    "The curve radius must exceed the width divided by pi (less than half a circle)";
-inline constexpr const char* kInvalidViewingAngle =
-    "The viewing angle must lie between 0 and 180 degrees, both excluded";
-inline constexpr const char* kInvalidBezel = "A bezel must be a length of zero or more millimetres";
-inline constexpr const char* kInvalidAspectRatio = "The aspect ratio must be a number above zero";
-}  // namespace wording
+inline constexpr const char* kDiagonalTooLarge =
+    ORVALEN_TEXT("compare", "Diagonal too large: the limit is %1 %2");
+inline constexpr const char* kInches = ORVALEN_TEXT("compare", "inches");
+inline constexpr const char* kCentimetres = ORVALEN_TEXT("compare", "centimetres");
+inline constexpr const char* kMillimetres = ORVALEN_TEXT("compare", "millimetres");
 
-// Every fixed text above, for a face that translates them.
-const std::vector<const char*>& MessageTexts();
+// The rules of the viewing figures' inputs, as phrases: compare gives one after the argument
+// that breaks it, the engine's own errors give it as a sentence.
+inline constexpr const char* kViewingDistanceRule =
+    ORVALEN_TEXT("compare", "the viewing distance must be a length above zero");
+inline constexpr const char* kCurveRadiusRule = ORVALEN_TEXT(
+    "compare", "the curve radius must exceed the width divided by pi (less than half a circle)");
+inline constexpr const char* kViewingAngleRule =
+    ORVALEN_TEXT("compare", "the viewing angle must lie between 0 and 180 degrees, both excluded");
+inline constexpr const char* kBezelRule =
+    ORVALEN_TEXT("compare", "a bezel must be a length of zero or more millimetres");
+// A sentence already: no face gives it after an argument.
+inline constexpr const char* kInvalidAspectRatio =
+    ORVALEN_TEXT("compare", "The aspect ratio must be a number above zero");
+
+// Every text above, once. A text defined above and left out here fails the planner's
+// translation test, which holds the library's list against the texts lupdate finds marked.
+inline constexpr const char* kTexts[] = {
+    kNotAFloatingPointValue,
+    kFloatingPointOverflow,
+    kInvalidFloatingPointOperation,
+    kDiagonalTooLarge,
+    kInches,
+    kCentimetres,
+    kMillimetres,
+    kViewingDistanceRule,
+    kCurveRadiusRule,
+    kViewingAngleRule,
+    kBezelRule,
+    kInvalidAspectRatio,
+};
+}  // namespace wording
 
 // The entry text is not a number: "'<text>' is not a valid floating point value".
 class ConversionError : public Error {

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <string>
-#include <vector>
 
 #include "engine/errors.h"
 
@@ -13,11 +12,8 @@ namespace planner {
 
 // The messages of compare's and the engine's errors in the interface's language: each fixed
 // text translated, what was typed as it was typed. With no translation, the English message
-// orvalen-compare gives.
+// orvalen-compare gives. A sentence gets its capital after translation.
 std::string TranslatedMessage(const engine::TMessage& message);
 QString Translated(const engine::Error& error);
-
-// The fixed texts the planner translates, as the library lists them.
-const std::vector<const char*>& TranslatedTexts();
 
 }  // namespace planner

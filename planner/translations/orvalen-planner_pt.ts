@@ -120,22 +120,6 @@
         <translation>milímetros</translation>
     </message>
     <message>
-        <source>The viewing distance must be a length above zero</source>
-        <translation>A distância de visualização deve ser um comprimento acima de zero</translation>
-    </message>
-    <message>
-        <source>The curve radius must exceed the width divided by pi (less than half a circle)</source>
-        <translation>O raio da curvatura deve exceder a largura dividida por pi (menos de meio círculo)</translation>
-    </message>
-    <message>
-        <source>The viewing angle must lie between 0 and 180 degrees, both excluded</source>
-        <translation>O ângulo de visão deve estar entre 0 e 180 graus, ambos excluídos</translation>
-    </message>
-    <message>
-        <source>A bezel must be a length of zero or more millimetres</source>
-        <translation>Uma borda deve ser um comprimento de zero ou mais milímetros</translation>
-    </message>
-    <message>
         <source>The aspect ratio must be a number above zero</source>
         <translation>A proporção deve ser um número acima de zero</translation>
     </message>

@@ -113,6 +113,23 @@ const TFailure kFailures[] = {
     {"bezels with the comma's list", [] { compare::ParseBezels("1;2;3", ','); },
      "Invalid --bezel '1;2;3': expected MM or L;T;R;B in millimetres",
      "<Invalid --bezel '1;2;3': <expected MM or L;T;R;B in millimetres>>"},
+    // The engine's own errors give compare's rule phrases as sentences, the capital added after
+    // translation (so not to the bracket).
+    {"engine: distance", [] { throw engine::InvalidViewingDistance(); },
+     "The viewing distance must be a length above zero",
+     "<the viewing distance must be a length above zero>"},
+    {"engine: curve radius", [] { throw engine::InvalidCurveRadius(); },
+     "The curve radius must exceed the width divided by pi (less than half a circle)",
+     "<the curve radius must exceed the width divided by pi (less than half a circle)>"},
+    {"engine: angle", [] { throw engine::InvalidViewingAngle(); },
+     "The viewing angle must lie between 0 and 180 degrees, both excluded",
+     "<the viewing angle must lie between 0 and 180 degrees, both excluded>"},
+    {"engine: bezel", [] { throw engine::InvalidBezel(); },
+     "A bezel must be a length of zero or more millimetres",
+     "<a bezel must be a length of zero or more millimetres>"},
+    {"engine: aspect ratio", [] { throw engine::InvalidAspectRatio(); },
+     "The aspect ratio must be a number above zero",
+     "<The aspect ratio must be a number above zero>"},
 };
 
 // Every fixed text of the message, its arguments' too.
@@ -145,6 +162,49 @@ TEST(Messages, AreMadeOfTheListedTexts) {
             }
         }
     }
+}
+
+TEST(Messages, ListEachTextOnce) {
+    std::vector<std::string> listed(compare::wording::MessageTexts().begin(),
+                                    compare::wording::MessageTexts().end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end());
+}
+
+struct TCapitalCase {
+    const char* name;
+    const char* translation;
+    const char* expected;
+};
+
+// UTF-8 spelt out, so that the bytes the capital changes are seen.
+const TCapitalCase kCapitalCases[] = {
+    {"small ASCII letter", "a borda %1", "A borda x"},
+    {"a with circumflex", "\xC3\xA2ngulo %1", "\xC3\x82ngulo x"},
+    {"e with acute", "\xC3\xA9 %1", "\xC3\x89 x"},
+    {"c with cedilla", "\xC3\xA7%1", "\xC3\x87x"},
+    {"thorn, the last with a capital", "\xC3\xBE%1", "\xC3\x9Ex"},
+    {"division sign among them", "\xC3\xB7 %1", "\xC3\xB7 x"},
+    {"y with diaeresis, its capital elsewhere", "\xC3\xBF%1", "\xC3\xBFx"},
+    {"sharp s, no capital", "\xC3\x9F%1", "\xC3\x9Fx"},
+    {"capital already", "\xC3\x82ngulo %1", "\xC3\x82ngulo x"},
+    {"a quote first", "'%1' b", "'x' b"},
+    {"a place first: what fills it stands", "%1 b", "x b"},
+    {"a lone lead byte", "\xC3", "\xC3"},
+    {"empty", "", ""},
+};
+
+TEST(Messages, SentencesTakeTheirCapitalAfterTranslation) {
+    const engine::TMessage phrase = engine::Fixed("phrase %1", {engine::Verbatim("x")});
+    for (const TCapitalCase& c : kCapitalCases) {
+        SCOPED_TRACE(c.name);
+        const auto translate = [&](const std::string&) { return std::string(c.translation); };
+        EXPECT_EQ(engine::RenderedMessage(engine::Sentence(phrase), translate), c.expected);
+    }
+    // Only a sentence: the phrase itself, and one filling a place, keep their small letter.
+    EXPECT_EQ(engine::RenderedMessage(phrase), "phrase x");
+    EXPECT_EQ(engine::RenderedMessage(engine::Sentence(phrase)), "Phrase x");
+    EXPECT_EQ(engine::RenderedMessage(engine::Fixed("%1", {phrase})), "phrase x");
 }
 
 TEST(Messages, PlacesAreFilledOnce) {

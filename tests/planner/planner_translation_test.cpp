@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -35,6 +36,8 @@ private slots:
     void LocaleChoosesTheLanguage();
     void WindowSpeaksPortuguese();
     void EveryLibraryTextIsTranslated();
+    void SentencesKeepTheirCapital_data();
+    void SentencesKeepTheirCapital();
     void FieldMessagesSpeakTheLanguage_data();
     void FieldMessagesSpeakTheLanguage();
 };
@@ -62,6 +65,24 @@ QString CompareMessage(const std::function<void()>& run) {
         return QString::fromUtf8(e.what());
     }
     return QStringLiteral("no error");
+}
+
+// The sources of the context "compare" in the translation file, which the coverage test keeps
+// as lupdate writes it: every text the engine and compare mark where they define it.
+std::vector<std::string> MarkedLibraryTexts() {
+    QFile file(QStringLiteral(ORVALEN_PLANNER_TS));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    std::vector<std::string> texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+        if (xml.name() == QLatin1String("source") && context == QLatin1String("compare")) {
+            texts.push_back(xml.readElementText().toStdString());
+        }
+    }
+    return texts;
 }
 
 void CheckDisplay(const std::string& argument) {
@@ -121,15 +142,23 @@ void TPlannerTranslationTest::WindowSpeaksPortuguese() {
 }
 
 void TPlannerTranslationTest::EveryLibraryTextIsTranslated() {
-    // The planner knows every fixed text of the library's messages, and the translation has
-    // each with the places it fills.
-    std::vector<std::string> known(planner::TranslatedTexts().begin(),
-                                   planner::TranslatedTexts().end());
+    // The library's one list holds exactly the texts marked for translation, and the
+    // translation has each with the places it fills.
+    std::vector<std::string> marked = MarkedLibraryTexts();
     std::vector<std::string> listed(compare::wording::MessageTexts().begin(),
                                     compare::wording::MessageTexts().end());
-    std::sort(known.begin(), known.end());
+    std::sort(marked.begin(), marked.end());
     std::sort(listed.begin(), listed.end());
-    QCOMPARE(known, listed);
+    QVERIFY(!marked.empty());
+    for (const std::string& text : marked) {
+        QVERIFY2(std::binary_search(listed.begin(), listed.end(), text),
+                 ("marked but not listed: " + text).c_str());
+    }
+    for (const std::string& text : listed) {
+        QVERIFY2(std::binary_search(marked.begin(), marked.end(), text),
+                 ("listed but not marked: " + text).c_str());
+    }
+    QCOMPARE(listed.size(), marked.size());  // each once
     QTranslator translator;
     QVERIFY(planner::LoadTranslation(translator, QLocale(QStringLiteral("pt_BR"))));
     for (const std::string& text : listed) {
@@ -138,6 +167,46 @@ void TPlannerTranslationTest::EveryLibraryTextIsTranslated() {
         QVERIFY2(translation != QString::fromStdString(text), text.c_str());
         QCOMPARE(Places(translation), Places(QString::fromStdString(text)));
     }
+}
+
+void TPlannerTranslationTest::SentencesKeepTheirCapital_data() {
+    // The engine's errors give compare's rule phrases as sentences; each reads as it did when
+    // it was a text of its own.
+    QTest::addColumn<std::function<void()>>("run");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("portuguese");
+    QTest::newRow("distance")
+        << std::function<void()>([] { throw engine::InvalidViewingDistance(); })
+        << "The viewing distance must be a length above zero"
+        << "A distância de visualização deve ser um comprimento acima de zero";
+    QTest::newRow("curve radius")
+        << std::function<void()>([] { throw engine::InvalidCurveRadius(); })
+        << "The curve radius must exceed the width divided by pi (less than half a circle)"
+        << "O raio da curvatura deve exceder a largura dividida por pi (menos de meio círculo)";
+    QTest::newRow("angle") << std::function<void()>([] { throw engine::InvalidViewingAngle(); })
+                           << "The viewing angle must lie between 0 and 180 degrees, both excluded"
+                           << "O ângulo de visão deve estar entre 0 e 180 graus, ambos excluídos";
+    QTest::newRow("bezel") << std::function<void()>([] { throw engine::InvalidBezel(); })
+                           << "A bezel must be a length of zero or more millimetres"
+                           << "Uma borda deve ser um comprimento de zero ou mais milímetros";
+}
+
+void TPlannerTranslationTest::SentencesKeepTheirCapital() {
+    QFETCH(std::function<void()>, run);
+    QFETCH(QString, english);
+    QFETCH(QString, portuguese);
+    QString translated;
+    try {
+        run();
+    } catch (const engine::Error& e) {
+        QCOMPARE(planner::Translated(e), english);
+        QTranslator translator;
+        QVERIFY(planner::LoadTranslation(translator, QLocale(QStringLiteral("pt_BR"))));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        translated = planner::Translated(e);
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QCOMPARE(translated, portuguese);
 }
 
 void TPlannerTranslationTest::FieldMessagesSpeakTheLanguage_data() {
