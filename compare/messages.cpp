@@ -15,7 +15,7 @@ const std::vector<const char*>& MessageTexts() {
             kInvalidCurveRadius, kRadiusExpected,      kCurveRadiusRule, kInvalidUnit,
             kNoDisplay,          kTooManyDisplays,     kInvalidOption,   kDistanceExpected,
             kDistanceNeedsUnit,  kViewingDistanceRule, kAngleExpected,   kViewingAngleRule,
-            kBezelsExpected,     kBezelRule,
+            kBezelsExpected,     kBezelRule,           kGapExpected,     kGapRule,
         };
         const std::vector<const char*>& engine = engine::MessageTexts();
         all.insert(all.end(), engine.begin(), engine.end());

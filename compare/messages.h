@@ -49,6 +49,8 @@ inline constexpr const char* kViewingAngleRule =
 // The list separator, "," or ";", between the sides.
 inline constexpr const char* kBezelsExpected = "expected MM or L%1T%1R%1B in millimetres";
 inline constexpr const char* kBezelRule = "a bezel must be a length of zero or more millimetres";
+inline constexpr const char* kGapExpected = "expected a number of millimetres";
+inline constexpr const char* kGapRule = "the gap must be a length of zero or more millimetres";
 
 // Every fixed text of the messages a comparison can throw: the above and the engine's.
 const std::vector<const char*>& MessageTexts();
