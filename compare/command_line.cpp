@@ -46,6 +46,7 @@ constexpr const char* kFooter =
     "  RADIUS    a curved panel's radius in millimetres, e.g. 34@3440x1440/1800R\n"
     "\n"
     "LENGTH is a number and its unit: mm, cm, m or in (the run's inch), e.g. 2.5m, 80cm.\n"
+    "HOW is stand, corner or row (default); --gap MM puts a gap between neighbours in the row.\n"
     "Physical figures of real panels need --inch 25.4.\n"
     "\n"
     "Exit status: 0 on success, 2 for bad input or usage, 1 when a batch had a bad line or a\n"
