@@ -38,6 +38,8 @@ const std::vector<const char*> kTexts = {
                       "the viewing angle must lie between 0 and 180 degrees, both excluded"),
     QT_TRANSLATE_NOOP("compare", "expected MM or L%1T%1R%1B in millimetres"),
     QT_TRANSLATE_NOOP("compare", "a bezel must be a length of zero or more millimetres"),
+    QT_TRANSLATE_NOOP("compare", "expected a number of millimetres"),
+    QT_TRANSLATE_NOOP("compare", "the gap must be a length of zero or more millimetres"),
     QT_TRANSLATE_NOOP("compare", "'%1' is not a valid floating point value"),
     QT_TRANSLATE_NOOP("compare", "Floating point overflow"),
     QT_TRANSLATE_NOOP("compare", "Invalid floating point operation"),
