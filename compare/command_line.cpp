@@ -47,6 +47,7 @@ constexpr const char* kFooter =
     "  RADIUS    a curved panel's radius in millimetres, e.g. 34@3440x1440/1800R\n"
     "\n"
     "LENGTH is a number and its unit: mm, cm, m or in (the run's inch), e.g. 2.5m, 80cm.\n"
+    "HOW is stand, corner or row (default); --gap MM puts a gap between neighbours in the row.\n"
     "Physical figures of real panels need --inch 25.4.\n"
     "\n"
     "Exit status: 0 on success, 2 for bad input or usage, 1 when a batch had a bad line or a\n"
@@ -65,6 +66,8 @@ struct TOptions {
     std::string Bezel;
     std::string Content;
     std::string Equivalent;
+    std::string Arrange = ArrangementName(TFigureOptions{}.Arrange);
+    std::string Gap;
 };
 
 // "Output format: text (default), json or csv".
@@ -109,6 +112,8 @@ void ReadFigureOptions(const CLI::App& app, const TOptions& options, TSettings& 
         figures.Equivalent =
             ParseRatioArgument("--equivalent " + options.Equivalent, options.Equivalent, separator);
     }
+    figures.Arrange = *ArrangementNamed(options.Arrange);
+    if (app.count("--gap") > 0) figures.Gap = ParseGap(options.Gap, separator);
 }
 
 }  // namespace
@@ -158,6 +163,18 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     app.add_option("--equivalent", options.Equivalent,
                    "The diagonals of the same height, width and area in that ratio")
         ->type_name("RATIO");
+    std::vector<std::string> arrangementNames;
+    for (const TArrangementName& a : kArrangementNames) arrangementNames.emplace_back(a.Name);
+    app.add_option("--arrange", options.Arrange,
+                   "How the SVG drawing places the displays: stand (overlaid, bottoms aligned, "
+                   "centred), corner (overlaid from the top-left corner) or row (side by side, "
+                   "bottoms aligned; default)")
+        ->check(CLI::IsMember(arrangementNames))
+        ->type_name("HOW");
+    app.add_option("--gap", options.Gap,
+                   "Millimetres between neighbours in the row: the drawing's row and the row "
+                   "figures of --bezel (default 0)")
+        ->type_name("MM");
     app.set_version_flag("--version", std::string(kProgram) + " " + ORVALEN_VERSION);
 
     try {

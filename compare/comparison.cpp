@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "compare/messages.h"
+#include "compare/plan_layout.h"
 #include "engine/errors.h"
 
 namespace compare {
@@ -119,13 +120,12 @@ TComparison Compare(const std::vector<std::string>& displays, const TSettings& s
             engine::TExtended(d.Figures.Height) - engine::TExtended(largest.Figures.Height);
     }
     if (settings.Figures.Bezels) {
-        std::vector<engine::TMedidasDisplay> found;
-        for (const TComparedDisplay& d : c.Displays) {
-            if (d.Figures.Found) found.push_back(d.Figures);
-        }
-        if (!found.empty()) {
+        // The row figures are the plan's row, whatever the drawing's arrangement, so that
+        // its drawing and its figures cannot part.
+        const TPlanLayout layout = LayOutPlan(c, Arrangement::Row, settings.Figures.Gap);
+        if (!layout.Displays.empty()) {
             TRow row;
-            row.Size = engine::DisplayRow(found, *settings.Figures.Bezels);
+            row.Size = layout.Extent;
             if (settings.Figures.Distance) {
                 row.HorizontalFov = engine::FieldOfView(row.Size.Width, *settings.Figures.Distance);
             }

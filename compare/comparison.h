@@ -66,8 +66,8 @@ struct TComparedDisplay {
     std::optional<engine::TEquivalentDiagonals> Equivalent;
 };
 
-// The displays that have a height side by side with their bezels, and its horizontal angle
-// at --distance.
+// The displays that have a height side by side with their bezels, --gap apart (the plan's row,
+// compare/plan_layout.h: its width includes the gaps), and its horizontal angle at --distance.
 struct TRow {
     engine::TSize Size;
     std::optional<engine::TExtended> HorizontalFov;

@@ -38,6 +38,20 @@ constexpr TDistanceUnit kDistanceUnits[] = {
 
 }  // namespace
 
+const char* ArrangementName(Arrangement arrangement) {
+    for (const TArrangementName& a : kArrangementNames) {
+        if (a.Value == arrangement) return a.Name;
+    }
+    return kArrangementNames[0].Name;
+}
+
+std::optional<Arrangement> ArrangementNamed(std::string_view name) {
+    for (const TArrangementName& a : kArrangementNames) {
+        if (name == a.Name) return a.Value;
+    }
+    return std::nullopt;
+}
+
 TDistance ParseDistance(std::string_view text, char separator,
                         engine::TExtended millimetresPerInch) {
     constexpr const char* kOption = "--distance";
@@ -91,6 +105,13 @@ engine::TBezels ParseBezels(std::string_view text, char separator) {
     if (sides.size() == 1) return {sides[0], sides[0], sides[0], sides[0]};
     if (sides.size() != 4) Bad("--bezel", text, expected);
     return {sides[0], sides[1], sides[2], sides[3]};
+}
+
+double ParseGap(std::string_view text, char separator) {
+    const std::optional<double> value = DecimalNumber(text, separator);
+    if (!value) Bad("--gap", text, wording::kGapExpected);
+    if (!(*value >= 0) || !std::isfinite(*value)) Bad("--gap", text, wording::kGapRule);
+    return *value + 0.0;  // -0 is 0
 }
 
 }  // namespace compare

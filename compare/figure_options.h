@@ -13,8 +13,33 @@
 
 namespace compare {
 
+// How the plan on paper (compare/plan_layout.h) places the displays, each from its outer
+// (bezel) rectangle:
+//   Stand:  overlaid on one stand, bottoms aligned, each centred across on the widest;
+//   Corner: overlaid from the top-left corner, as the classic drawing window draws them;
+//   Row:    side by side from the left, outer edges touching (or the gap apart), bottoms
+//           aligned: the row of the row figures.
+enum class Arrangement { Stand, Corner, Row };
+
+// The names of --arrange, in the order the help lists them, each beside its value.
+struct TArrangementName {
+    const char* Name;
+    Arrangement Value;
+};
+inline constexpr TArrangementName kArrangementNames[] = {
+    {"stand", Arrangement::Stand},
+    {"corner", Arrangement::Corner},
+    {"row", Arrangement::Row},
+};
+
+// "stand", "corner", "row".
+const char* ArrangementName(Arrangement arrangement);
+// The arrangement of that name (exactly, in lower case); none for another text.
+std::optional<Arrangement> ArrangementNamed(std::string_view name);
+
 // The figures asked for beyond the window's: where to sit, bezels, a picture, another ratio.
-// Each is computed for every display that has a height; none is asked by default.
+// Each is computed for every display that has a height; none is asked by default. The
+// drawing's arrangement and the row's gap come with them, as the row figures follow the gap.
 struct TFigureOptions {
     bool Viewing = false;                      // --viewing
     std::optional<double> Distance;            // --distance, in millimetres
@@ -23,6 +48,11 @@ struct TFigureOptions {
     std::optional<engine::TBezels> Bezels;     // --bezel
     std::optional<TRatioArgument> Content;     // --content
     std::optional<TRatioArgument> Equivalent;  // --equivalent
+    // --arrange: the drawing's; a row by default, as the row figures are.
+    Arrangement Arrange = Arrangement::Row;
+    // --gap: millimetres between neighbours' outer edges in a row, in the drawing's row and the
+    // row figures; zero or more.
+    double Gap = 0;
 
     // The recommended distances: --viewing, or implied by --distance or --angle.
     bool Recommended() const { return Viewing || Distance || Angle; }
@@ -51,5 +81,9 @@ double ParseAngle(std::string_view text, char decimalSeparator);
 // separator when the decimal separator is the comma): "5" -> 5 all round, "10,12,10,20",
 // "10,5;12;10,5;20" with the comma. Throws InputError.
 engine::TBezels ParseBezels(std::string_view text, char decimalSeparator);
+
+// Reads a --gap MM, a number of millimetres of zero or more with the decimal separator:
+// "20" -> 20, "2,5" -> 2.5 with the comma, "-0" -> 0. Throws InputError.
+double ParseGap(std::string_view text, char decimalSeparator);
 
 }  // namespace compare

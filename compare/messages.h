@@ -62,6 +62,10 @@ using engine::wording::kViewingAngleRule;
 inline constexpr const char* kBezelsExpected =
     ORVALEN_TEXT("compare", "expected MM or L%1T%1R%1B in millimetres");
 using engine::wording::kBezelRule;
+inline constexpr const char* kGapExpected =
+    ORVALEN_TEXT("compare", "expected a number of millimetres");
+inline constexpr const char* kGapRule =
+    ORVALEN_TEXT("compare", "the gap must be a length of zero or more millimetres");
 
 // Every text defined above, once (the engine's rules are in the engine's list). A text defined
 // above and left out here fails the planner's translation test, which holds MessageTexts()
@@ -70,7 +74,7 @@ inline constexpr const char* kTexts[] = {
     kInvalidRatio,      kRatioExpected, kRatioNotFinite,    kRatioNegative,      kRatioZero,
     kRatioOutOfRange,   kRatioMissing,  kInvalidResolution, kInvalidCurveRadius, kRadiusExpected,
     kInvalidUnit,       kNoDisplay,     kTooManyDisplays,   kInvalidOption,      kDistanceExpected,
-    kDistanceNeedsUnit, kAngleExpected, kBezelsExpected,
+    kDistanceNeedsUnit, kAngleExpected, kBezelsExpected, kGapExpected, kGapRule,
 };
 
 // Every fixed text of the messages a comparison can throw: the above and the engine's, the one

@@ -16,94 +16,64 @@
 
 #include "compare/display_argument.h"
 #include "compare/output.h"
+#include "compare/plan_layout.h"
 #include "engine/comparison_report.h"
 #include "engine/number_text.h"
 
 namespace compare {
 namespace {
 
-// The window's margins: rectangles start 10 mm from the left edge; the drawing keeps 10 mm
-// between rectangles and around them.
+// The drawing's own margin: 10 mm of page around the plan.
 constexpr double kMargin = 10;
 // The window's caption stands 20 pixels right of its rectangle's left edge and uses a font
-// 13 pixels high; the drawing's label grows with the tallest display so that it stays legible
+// 13 pixels high; the drawing's label grows with the plan's height so that it stays legible
 // when a browser fits the drawing to its window.
 constexpr double kLabelOffset = 20;
 constexpr double kSmallestLabelSize = 13;
 constexpr double kLabelsPerTallestHeight = 40;
 
-const char* OutlineColour(const TComparison& c, std::size_t index) {
-    return index == c.Largest && c.LargestIsAlone ? "#ff0000" : "#0000ff";
-}
-
-// The frame around a display's screen: its bezels, none without --bezel.
-engine::TBezels Frame(const TComparison& c) { return c.Figures.Bezels.value_or(engine::TBezels{}); }
-
-std::string Rectangle(double x, double y, double width, double height, const char* attributes) {
-    return "<rect x=\"" + ShortestNumber(x) + "\" y=\"" + ShortestNumber(y) + "\" width=\"" +
-           ShortestNumber(width) + "\" height=\"" + ShortestNumber(height) + "\" " + attributes +
-           "/>\n";
+std::string Rectangle(const TMillimetreRect& r, const std::string& attributes) {
+    return "<rect x=\"" + ShortestNumber(kMargin + r.Left) + "\" y=\"" +
+           ShortestNumber(kMargin + r.Top) + "\" width=\"" + ShortestNumber(r.Width) +
+           "\" height=\"" + ShortestNumber(r.Height) + "\" " + attributes + "/>\n";
 }
 
 }  // namespace
 
 std::string SvgDrawing(const TComparison& c) {
-    const engine::TBezels frame = Frame(c);
-    double tallest = 0;
-    double totalWidth = kMargin;
-    for (const TComparedDisplay& d : c.Displays) {
-        if (!d.Figures.Found) continue;
-        tallest = std::max(tallest, d.Figures.Height + frame.Top + frame.Bottom);
-        totalWidth += d.Figures.Width + frame.Left + frame.Right + kMargin;
-    }
-    const double labelSize = std::max(kSmallestLabelSize, tallest / kLabelsPerTallestHeight);
+    const TPlanLayout layout = LayOutPlan(c);
+    const auto planHeight = static_cast<double>(layout.Extent.Height);
+    const double labelSize = std::max(kSmallestLabelSize, planHeight / kLabelsPerTallestHeight);
     const double strokeWidth = std::max(1.0, labelSize / kSmallestLabelSize);
-    const double totalHeight = tallest + 2 * kMargin;
-    const std::string w = ShortestNumber(totalWidth);
-    const std::string h = ShortestNumber(totalHeight);
+    const std::string w = ShortestNumber(static_cast<double>(layout.Extent.Width) + 2 * kMargin);
+    const std::string h = ShortestNumber(planHeight + 2 * kMargin);
     const std::string stroke = "stroke-width=\"" + ShortestNumber(strokeWidth) + "\"";
 
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
            "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w + " " + h + "\">\n";
     svg += "<title>orvalen-compare</title>\n";
-    double left = kMargin;
-    for (std::size_t i = 0; i < c.Displays.size(); ++i) {
-        const TComparedDisplay& d = c.Displays[i];
-        const engine::TMedidasDisplay& m = d.Figures;
-        if (!m.Found) continue;
-        const double outerWidth = m.Width + frame.Left + frame.Right;
-        const double outerHeight = m.Height + frame.Top + frame.Bottom;
-        const double outerTop = kMargin + (tallest - outerHeight) / 2;
-        const double x = left + frame.Left;
-        const double top = outerTop + frame.Top;
-        const std::string label = engine::AreaCaption(static_cast<int>(i + 1), m.Area, '.');
-        svg += "<g id=\"display" + std::to_string(i + 1) + "\">\n";
-        if (d.OuterSize) {
-            svg +=
-                Rectangle(left, outerTop, outerWidth, outerHeight,
-                          ("class=\"bezel\" fill=\"none\" stroke=\"#404040\" " + stroke).c_str());
+    for (const TPlacedDisplay& p : layout.Displays) {
+        const engine::TMedidasDisplay& m = c.Displays[p.Display].Figures;
+        const std::string label = engine::AreaCaption(static_cast<int>(p.Display + 1), m.Area, '.');
+        svg += "<g id=\"display" + std::to_string(p.Display + 1) + "\">\n";
+        if (layout.WithBezels) {
+            svg += Rectangle(p.Outer, "class=\"bezel\" fill=\"none\" stroke=\"#404040\" " + stroke);
         }
-        svg += "<rect x=\"" + ShortestNumber(x) + "\" y=\"" + ShortestNumber(top) + "\" width=\"" +
-               ShortestNumber(m.Width) + "\" height=\"" + ShortestNumber(m.Height) +
-               "\" fill=\"none\" stroke=\"" + OutlineColour(c, i) + "\" " + stroke + "/>\n";
-        if (d.Content) {
+        svg += Rectangle(p.Screen, std::string("fill=\"none\" stroke=\"") +
+                                       (p.Largest ? "#ff0000" : "#0000ff") + "\" " + stroke);
+        if (p.Content) {
             // The picture centred on the screen, between its bars.
-            const auto width = static_cast<double>(d.Content->Width);
-            const auto height = static_cast<double>(d.Content->Height);
-            svg +=
-                Rectangle(x + (m.Width - width) / 2, top + (m.Height - height) / 2, width, height,
-                          ("class=\"content\" fill=\"none\" stroke=\"#808080\" "
-                           "stroke-dasharray=\"" +
-                           ShortestNumber(4 * strokeWidth) + "\" " + stroke)
-                              .c_str());
+            svg += Rectangle(*p.Content,
+                             "class=\"content\" fill=\"none\" stroke=\"#808080\" "
+                             "stroke-dasharray=\"" +
+                                 ShortestNumber(4 * strokeWidth) + "\" " + stroke);
         }
-        svg += "<text x=\"" + ShortestNumber(x + kLabelOffset) + "\" y=\"" +
-               ShortestNumber(top + labelSize * 1.5) +
+        svg += "<text x=\"" + ShortestNumber(kMargin + p.Screen.Left + kLabelOffset) + "\" y=\"" +
+               ShortestNumber(kMargin + p.Screen.Top + labelSize * 1.5) +
                "\" font-family=\"sans-serif\" font-size=\"" + ShortestNumber(labelSize) + "\">" +
                label + "</text>\n";
         svg += "</g>\n";
-        left += outerWidth + kMargin;
     }
     svg += "</svg>\n";
     return svg;

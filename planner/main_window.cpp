@@ -270,8 +270,8 @@ void TPlannerWindow::BuildWidgets() {
     m_arrangement->setObjectName(QStringLiteral("arrangement"));
     m_arrangement->addItem(tr("Overlaid on one stand"), static_cast<int>(Arrangement::Stand));
     m_arrangement->addItem(tr("Overlaid from the top-left corner"),
-                           static_cast<int>(Arrangement::TopLeft));
-    m_arrangement->addItem(tr("Side by side"), static_cast<int>(Arrangement::SideBySide));
+                           static_cast<int>(Arrangement::Corner));
+    m_arrangement->addItem(tr("Side by side"), static_cast<int>(Arrangement::Row));
     m_arrangement->setAccessibleName(tr("Arrangement"));
     auto* arrangementLabel = new QLabel(tr("Arrange&ment:"), viewBox);
     arrangementLabel->setBuddy(m_arrangement);
@@ -353,8 +353,15 @@ void TPlannerWindow::BuildWidgets() {
         if (!m_filling) SetScaleMode(static_cast<ScaleMode>(m_scale->currentData().toInt()));
     });
     connect(m_arrangement, &QComboBox::currentIndexChanged, this, [this] {
-        m_view->SetArrangement(static_cast<Arrangement>(m_arrangement->currentData().toInt()));
-        ShowScale();
+        if (m_filling) return;
+        m_plan.Options.Arrange = static_cast<Arrangement>(m_arrangement->currentData().toInt());
+        Reevaluate();
+        // While a field is wrong the last good comparison stays in view, in the new arrangement.
+        if (!m_evaluation.Comparison && m_shown) {
+            m_shown->Figures.Arrange = m_plan.Options.Arrange;
+            m_view->SetComparison(*m_shown, Names());
+            ShowScale();
+        }
     });
     connect(calibrate, &QPushButton::clicked, this, &TPlannerWindow::OpenCalibration);
     connect(m_view, &TScaleView::Resized, this, [this] {
@@ -532,6 +539,8 @@ void TPlannerWindow::FillOptions() {
     m_bezels->setText(Shown(m_plan.Options.Bezels, true));
     m_content->setText(Shown(m_plan.Options.Content));
     m_equivalent->setText(Shown(m_plan.Options.Equivalent));
+    m_arrangement->setCurrentIndex(
+        m_arrangement->findData(static_cast<int>(m_plan.Options.Arrange)));
     m_filling = false;
 }
 

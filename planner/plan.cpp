@@ -10,6 +10,7 @@
 
 #include "compare/display_argument.h"
 #include "compare/figure_options.h"
+#include "compare/output.h"
 #include "engine/display_units.h"
 #include "engine/errors.h"
 #include "planner/messages.h"
@@ -198,6 +199,8 @@ compare::TSettings PlanSettings(const TPlanOptions& options, char separator) {
     };
     figures.Content = ratio("--content", options.Content);
     figures.Equivalent = ratio("--equivalent", options.Equivalent);
+    figures.Arrange = options.Arrange;
+    figures.Gap = options.Gap;
     return settings;
 }
 
@@ -271,6 +274,11 @@ std::vector<std::string> CommandArguments(const TPlan& plan) {
     add("--bezel", plan.Options.Bezels);
     add("--content", plan.Options.Content);
     add("--equivalent", plan.Options.Equivalent);
+    arguments.insert(arguments.end(),
+                     {"--arrange", compare::ArrangementName(plan.Options.Arrange)});
+    if (plan.Options.Gap != 0) {
+        arguments.insert(arguments.end(), {"--gap", compare::ShortestNumber(plan.Options.Gap)});
+    }
     return arguments;
 }
 

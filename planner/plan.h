@@ -46,6 +46,12 @@ struct TPlanOptions {
     std::string Bezels;      // millimetres, all round or L,T,R,B
     std::string Content;     // the ratio of a picture shown on every display
     std::string Equivalent;  // the ratio whose equivalent diagonals are wanted
+    // Where the plan puts the displays, on the screen and in the SVG drawing: on one stand
+    // unless chosen otherwise.
+    compare::Arrangement Arrange = compare::Arrangement::Stand;
+    // Millimetres between neighbours' outer edges in a row, zero or more: no field sets it, a
+    // session may keep one.
+    double Gap = 0;
 
     bool operator==(const TPlanOptions&) const = default;
 };
@@ -127,7 +133,8 @@ struct TEvaluation {
 // interface's separator.
 TEvaluation Evaluate(const TPlan& plan, char separator = kPlanSeparator);
 
-// The orvalen-compare arguments (after the program's name) that give the same figures.
+// The orvalen-compare arguments (after the program's name) that give the same figures and,
+// with --svg, the same drawing: the arrangement always, the gap when it is not 0.
 std::vector<std::string> CommandArguments(const TPlan& plan);
 
 // Those arguments as one shell command line, starting with "orvalen-compare", each argument

@@ -17,8 +17,6 @@ namespace planner {
 
 namespace {
 
-// Displays in a row stand this far apart when they have no bezels, in millimetres.
-constexpr double kRowGapMillimetres = 20;
 // No view grows beyond this many pixels a side (Qt's widget limit).
 constexpr double kLargestView = 16000000;
 // A content box larger than this many device pixels a side shows no picture, only its outline.
@@ -36,81 +34,24 @@ const QImage& SamplePicture() {
     return picture;
 }
 
-// One display in millimetres, with its place before scaling.
-struct TPlaced {
-    std::size_t Display;
-    double Left, Top, Width, Height;  // the screen
-    engine::TBezels Bezels;
-    std::optional<engine::TContentFit> Content;
-};
-
-std::vector<TPlaced> PlaceInMillimetres(const compare::TComparison& c, Arrangement arrangement) {
-    const engine::TBezels bezels = c.Figures.Bezels.value_or(engine::TBezels{});
-    std::vector<TPlaced> placed;
-    double widest = 0;
-    double tallest = 0;
-    for (std::size_t i = 0; i < c.Displays.size(); ++i) {
-        const engine::TMedidasDisplay& m = c.Displays[i].Figures;
-        if (!m.Found || !(m.Height > 0)) continue;
-        placed.push_back({i, 0, 0, m.Width, m.Height, bezels, c.Displays[i].Content});
-        widest = std::max(widest, m.Width + bezels.Left + bezels.Right);
-        tallest = std::max(tallest, m.Height + bezels.Top + bezels.Bottom);
-    }
-    const bool withBezels = c.Figures.Bezels.has_value();
-    double cursor = 0;
-    for (TPlaced& p : placed) {
-        const double outerWidth = p.Width + bezels.Left + bezels.Right;
-        const double outerHeight = p.Height + bezels.Top + bezels.Bottom;
-        double outerLeft = 0;
-        double outerTop = 0;
-        switch (arrangement) {
-            case Arrangement::Stand:
-                outerLeft = (widest - outerWidth) / 2;
-                outerTop = tallest - outerHeight;
-                break;
-            case Arrangement::TopLeft:
-                break;
-            case Arrangement::SideBySide:
-                outerLeft = cursor;
-                outerTop = tallest - outerHeight;
-                cursor += outerWidth + (withBezels ? 0 : kRowGapMillimetres);
-                break;
-        }
-        p.Left = outerLeft + bezels.Left;
-        p.Top = outerTop + bezels.Top;
-    }
-    return placed;
-}
-
-QSizeF ExtentInMillimetres(const std::vector<TPlaced>& placed) {
-    double right = 0;
-    double bottom = 0;
-    for (const TPlaced& p : placed) {
-        right = std::max(right, p.Left + p.Width + p.Bezels.Right);
-        bottom = std::max(bottom, p.Top + p.Height + p.Bezels.Bottom);
-    }
-    return {right, bottom};
-}
-
 double Clamped(double pixels) { return std::clamp(pixels, -kLargestView, kLargestView); }
 
 }  // namespace
 
-double FitPixelsPerMillimetre(const compare::TComparison& comparison, Arrangement arrangement,
-                              QSizeF fitInto, double devicePixelRatio) {
-    const QSizeF extent = ExtentInMillimetres(PlaceInMillimetres(comparison, arrangement));
+double FitPixelsPerMillimetre(const compare::TPlanLayout& plan, QSizeF fitInto,
+                              double devicePixelRatio) {
+    const auto width = static_cast<double>(plan.Extent.Width);
+    const auto height = static_cast<double>(plan.Extent.Height);
     const double roomWidth = std::max(1.0, fitInto.width() - 2 * kViewMargin);
     const double roomHeight = std::max(1.0, fitInto.height() - 2 * kViewMargin);
-    if (!(extent.width() > 0) || !(extent.height() > 0)) return kAssumedPixelsPerMillimetre;
-    return std::min(roomWidth / extent.width(), roomHeight / extent.height()) * devicePixelRatio;
+    if (!(width > 0) || !(height > 0)) return kAssumedPixelsPerMillimetre;
+    return std::min(roomWidth / width, roomHeight / height) * devicePixelRatio;
 }
 
-TLayout LayOut(const compare::TComparison& comparison, Arrangement arrangement, ScaleMode mode,
-               double devicePixelsPerMillimetre, double devicePixelRatio, QSizeF fitInto) {
-    const std::vector<TPlaced> placed = PlaceInMillimetres(comparison, arrangement);
+TLayout LayOut(const compare::TPlanLayout& plan, ScaleMode mode, double devicePixelsPerMillimetre,
+               double devicePixelRatio, QSizeF fitInto) {
     if (mode == ScaleMode::Fit) {
-        devicePixelsPerMillimetre =
-            FitPixelsPerMillimetre(comparison, arrangement, fitInto, devicePixelRatio);
+        devicePixelsPerMillimetre = FitPixelsPerMillimetre(plan, fitInto, devicePixelRatio);
     }
     // A length in millimetres from the view's origin to logical pixels: in the one-pixel
     // mode truncated as the classic window sizes its rectangles, otherwise at the nearest
@@ -121,29 +62,20 @@ TLayout LayOut(const compare::TComparison& comparison, Arrangement arrangement, 
     };
     // A rectangle from its corner and size in millimetres; in the one-pixel mode the size is
     // truncated on its own, so that a display is trunc(width) x height pixels wherever it is.
-    const auto rect = [&](double left, double top, double width, double height) {
+    const auto rect = [&](const compare::TMillimetreRect& r) {
         if (mode == ScaleMode::OnePixel) {
-            return QRectF(at(left), at(top), std::trunc(width), std::trunc(height));
+            return QRectF(at(r.Left), at(r.Top), std::trunc(r.Width), std::trunc(r.Height));
         }
-        return QRectF(QPointF(at(left), at(top)), QPointF(at(left + width), at(top + height)));
+        return QRectF(QPointF(at(r.Left), at(r.Top)), QPointF(at(r.Right()), at(r.Bottom())));
     };
     TLayout layout;
-    for (const TPlaced& p : placed) {
+    for (const compare::TPlacedDisplay& p : plan.Displays) {
         TOutline outline;
         outline.Display = p.Display;
-        outline.Largest = comparison.LargestIsAlone && p.Display == comparison.Largest;
-        outline.Screen = rect(p.Left, p.Top, p.Width, p.Height);
-        if (comparison.Figures.Bezels) {
-            outline.Outer = rect(p.Left - p.Bezels.Left, p.Top - p.Bezels.Top,
-                                 p.Width + p.Bezels.Left + p.Bezels.Right,
-                                 p.Height + p.Bezels.Top + p.Bezels.Bottom);
-        }
-        if (p.Content) {
-            const double width = static_cast<double>(p.Content->Width);
-            const double height = static_cast<double>(p.Content->Height);
-            outline.Content = rect(p.Left + (p.Width - width) / 2, p.Top + (p.Height - height) / 2,
-                                   width, height);
-        }
+        outline.Largest = p.Largest;
+        outline.Screen = rect(p.Screen);
+        if (plan.WithBezels) outline.Outer = rect(p.Outer);
+        if (p.Content) outline.Content = rect(*p.Content);
         layout.Outlines.push_back(outline);
     }
     double right = 0;
@@ -166,6 +98,8 @@ TScaleView::TScaleView(QWidget* parent) : QWidget(parent) {
 
 void TScaleView::SetComparison(const compare::TComparison& comparison, const QStringList& names) {
     m_comparison = comparison;
+    // Laid out in millimetres once here; every paint, size hint and fit only scales it.
+    m_plan = compare::LayOutPlan(comparison);
     m_names = names;
     QString description;
     for (const TOutline& outline : CurrentLayout().Outlines) {
@@ -173,13 +107,6 @@ void TScaleView::SetComparison(const compare::TComparison& comparison, const QSt
         description += Label(outline);
     }
     setAccessibleDescription(description);
-    updateGeometry();
-    if (m_mode != ScaleMode::Fit) resize(sizeHint());
-    update();
-}
-
-void TScaleView::SetArrangement(Arrangement arrangement) {
-    m_arrangement = arrangement;
     updateGeometry();
     if (m_mode != ScaleMode::Fit) resize(sizeHint());
     update();
@@ -204,9 +131,8 @@ QSizeF TScaleView::FitRoom() const {
 double TScaleView::PixelsPerMillimetre() const {
     switch (m_mode) {
         case ScaleMode::Fit:
-            return m_comparison ? FitPixelsPerMillimetre(*m_comparison, m_arrangement, FitRoom(),
-                                                         devicePixelRatioF())
-                                : m_pixelsPerMillimetre;
+            return m_plan ? FitPixelsPerMillimetre(*m_plan, FitRoom(), devicePixelRatioF())
+                          : m_pixelsPerMillimetre;
         case ScaleMode::OnePixel:
             return devicePixelRatioF();
         case ScaleMode::TrueSize:
@@ -218,9 +144,8 @@ double TScaleView::PixelsPerMillimetre() const {
 TLayout TScaleView::CurrentLayout() const { return LayoutAt(devicePixelRatioF()); }
 
 TLayout TScaleView::LayoutAt(double devicePixelRatio) const {
-    if (!m_comparison) return {};
-    return LayOut(*m_comparison, m_arrangement, m_mode, m_pixelsPerMillimetre, devicePixelRatio,
-                  FitRoom());
+    if (!m_plan) return {};
+    return LayOut(*m_plan, m_mode, m_pixelsPerMillimetre, devicePixelRatio, FitRoom());
 }
 
 QString TScaleView::Label(const TOutline& outline) const {

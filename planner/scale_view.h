@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "compare/comparison.h"
+#include "compare/plan_layout.h"
 #include "planner/scale.h"
 
 namespace planner {
 
-enum class Arrangement {
-    Stand,       // overlaid, bottoms aligned and centred, as sets on one stand
-    TopLeft,     // overlaid from the top-left corner, as the classic drawing window
-    SideBySide,  // in a row from the left, bottoms aligned, with their bezels
-};
+// The view's arrangements are the plan's (compare/figure_options.h): Stand, overlaid on one
+// stand; Corner, from the top-left corner as the classic drawing window; Row, side by side.
+// The comparison carries its own (Figures.Arrange), which the view follows.
+using Arrangement = compare::Arrangement;
 
 // One display's place in the view, in the view's (logical) pixels.
 struct TOutline {
@@ -39,16 +39,16 @@ struct TLayout {
 // The room left around the displays, in the view's pixels.
 inline constexpr double kViewMargin = 12;
 
-// Where the displays that have a height stand. In the true size, a millimetre is
+// The plan in millimetres scaled into the view. In the true size, a millimetre is
 // devicePixelsPerMillimetre device pixels, each edge at a whole device pixel; in the
 // one-pixel mode a display is trunc(width) x height pixels, the classic window's rule; fit
 // takes the largest density at which everything fits fitInto (the view's size).
-TLayout LayOut(const compare::TComparison& comparison, Arrangement arrangement, ScaleMode mode,
-               double devicePixelsPerMillimetre, double devicePixelRatio, QSizeF fitInto);
+TLayout LayOut(const compare::TPlanLayout& plan, ScaleMode mode, double devicePixelsPerMillimetre,
+               double devicePixelRatio, QSizeF fitInto);
 
 // The density fit to window gives for fitInto, in device pixels per millimetre.
-double FitPixelsPerMillimetre(const compare::TComparison& comparison, Arrangement arrangement,
-                              QSizeF fitInto, double devicePixelRatio);
+double FitPixelsPerMillimetre(const compare::TPlanLayout& plan, QSizeF fitInto,
+                              double devicePixelRatio);
 
 // The view: every display to scale, the largest outlined in solid red, the others in dashed
 // blue (each edge's dashes start at its corner, so the corners are always drawn), each
@@ -60,11 +60,10 @@ class TScaleView : public QWidget {
 public:
     explicit TScaleView(QWidget* parent = nullptr);
 
+    // Shows the comparison in its own arrangement (comparison.Figures.Arrange).
     void SetComparison(const compare::TComparison& comparison, const QStringList& names);
-    void SetArrangement(Arrangement arrangement);
     void SetScale(ScaleMode mode, double devicePixelsPerMillimetre);
 
-    Arrangement CurrentArrangement() const { return m_arrangement; }
     ScaleMode Mode() const { return m_mode; }
     // The device pixels per millimetre in use now (fit's depends on the view's size).
     double PixelsPerMillimetre() const;
@@ -95,8 +94,8 @@ private:
     QSizeF FitRoom() const;
 
     std::optional<compare::TComparison> m_comparison;
+    std::optional<compare::TPlanLayout> m_plan;  // the comparison's, in millimetres
     QStringList m_names;
-    Arrangement m_arrangement = Arrangement::Stand;
     ScaleMode m_mode = ScaleMode::TrueSize;
     double m_pixelsPerMillimetre = kAssumedPixelsPerMillimetre;
 };

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "compare/figure_options.h"
 #include "engine/errors.h"
 #include "planner/messages.h"
 
@@ -65,6 +66,13 @@ std::optional<TPlan> LoadPlan(QSettings& settings) {
     plan.Options.Bezels = Text(settings.value(QStringLiteral("bezels")));
     plan.Options.Content = Text(settings.value(QStringLiteral("content")));
     plan.Options.Equivalent = Text(settings.value(QStringLiteral("equivalent")));
+    // A session from before the arrangement was kept has none: the stand, as it then opened.
+    plan.Options.Arrange =
+        compare::ArrangementNamed(Text(settings.value(QStringLiteral("arrangement"))))
+            .value_or(compare::Arrangement::Stand);
+    bool isNumber = false;
+    const double gap = settings.value(QStringLiteral("gap")).toDouble(&isNumber);
+    plan.Options.Gap = isNumber && std::isfinite(gap) && gap > 0 ? gap : 0;
     settings.endGroup();
     return plan;
 }
@@ -91,6 +99,9 @@ void StorePlan(QSettings& settings, const TPlan& plan) {
     settings.setValue(QStringLiteral("content"), QString::fromStdString(plan.Options.Content));
     settings.setValue(QStringLiteral("equivalent"),
                       QString::fromStdString(plan.Options.Equivalent));
+    settings.setValue(QStringLiteral("arrangement"),
+                      QString::fromLatin1(compare::ArrangementName(plan.Options.Arrange)));
+    settings.setValue(QStringLiteral("gap"), plan.Options.Gap);
     settings.endGroup();
 }
 

@@ -92,6 +92,14 @@
         <translation>uma borda deve ser um comprimento de zero ou mais milímetros</translation>
     </message>
     <message>
+        <source>expected a number of millimetres</source>
+        <translation>esperava-se um número de milímetros</translation>
+    </message>
+    <message>
+        <source>the gap must be a length of zero or more millimetres</source>
+        <translation>o espaço deve ser um comprimento de zero ou mais milímetros</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>&apos;%1&apos; não é um valor de ponto flutuante válido</translation>
     </message>

@@ -377,6 +377,42 @@ const std::vector<Case> kCases = {
      "",
      Message("Invalid --bezel '1,5,2': expected MM or L;T;R;B in millimetres."),
      2},
+    {"gap below zero",
+     {"--gap", "-1", "55"},
+     "",
+     "",
+     Message("Invalid --gap '-1': the gap must be a length of zero or more millimetres."),
+     2},
+    {"gap beyond the double range",
+     {"--gap", "1e400", "55"},
+     "",
+     "",
+     Message("Invalid --gap '1e400': the gap must be a length of zero or more millimetres."),
+     2},
+    {"gap with a unit",
+     {"--gap", "20mm", "55"},
+     "",
+     "",
+     Message("Invalid --gap '20mm': expected a number of millimetres."),
+     2},
+    {"gap with the other separator",
+     {"--separator", ".", "--gap", "2,5", "55"},
+     "",
+     "",
+     Message("Invalid --gap '2,5': expected a number of millimetres."),
+     2},
+    {"unknown arrangement",
+     {"--arrange", "grid", "55"},
+     "",
+     "",
+     Message("--arrange: grid not in {stand,corner,row}") + kUsage,
+     2},
+    {"arrangement in capitals",
+     {"--arrange", "Row", "55"},
+     "",
+     "",
+     Message("--arrange: Row not in {stand,corner,row}") + kUsage,
+     2},
     {"zero content ratio",
      {"--content", "0:1", "55"},
      "",
@@ -424,13 +460,42 @@ TEST(CommandLine, WritesTheExpectedOutputAndStatus) {
     }
 }
 
+TEST(CommandLine, TheArrangementLeavesTheFiguresAndTheGapWidensTheRow) {
+    // 50 cm at 16:9 is 437.33... x 246 mm: two make a row of 874.67 mm, with 20 mm between
+    // them 894.67 mm; nothing else of the report moves.
+    const std::string touching = Golden("bezel_metric.txt");
+    const std::string row = "Fileira: 874.67 mm x 246.00 mm\n";
+    ASSERT_NE(touching.find(row), std::string::npos);
+    std::string apart = touching;
+    apart.replace(apart.find(row), row.size(), "Fileira: 894.67 mm x 246.00 mm\n");
+    struct Row {
+        std::vector<std::string> options;
+        const std::string& expected;
+    };
+    const Row rows[] = {
+        {{"--arrange", "stand"}, touching},
+        {{"--arrange", "corner", "--gap", "0"}, touching},
+        {{"--gap", "20"}, apart},
+        {{"--arrange", "stand", "--gap", "20"}, apart},
+    };
+    for (const Row& r : rows) {
+        std::vector<std::string> args = r.options;
+        args.insert(args.end(), {"--bezel", "0", "50cm", "500mm"});
+        SCOPED_TRACE(args[1]);
+        const auto run = orvalen_test::RunProgram(kProgram, args, {}, {"LC_ALL=C"});
+        EXPECT_EQ(run.Out, r.expected);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Status, 0);
+    }
+}
+
 TEST(CommandLine, HelpListsEveryOptionAndSucceeds) {
     const auto run = orvalen_test::RunProgram(kProgram, {"--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
-    for (const char* option :
-         {"--format", "--svg", "--batch", "--separator", "--inch", "--viewing", "--distance",
-          "--angle", "--bezel", "--content", "--equivalent", "--version", "RADIUS"}) {
+    for (const char* option : {"--format", "--svg", "--batch", "--separator", "--inch", "--viewing",
+                               "--distance", "--angle", "--bezel", "--content", "--equivalent",
+                               "--arrange", "--gap", "--version", "RADIUS"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }

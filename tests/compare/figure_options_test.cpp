@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/display_units.h"
 
 namespace {
@@ -83,6 +85,35 @@ TEST(FigureOptions, BezelsAreOneWidthOrFourSides) {
         EXPECT_THROW(compare::ParseBezels(bad, '.'), compare::InputError);
     }
     EXPECT_THROW(compare::ParseBezels("1,5,2", ','), compare::InputError);
+}
+
+TEST(FigureOptions, GapsAreZeroOrMoreMillimetres) {
+    EXPECT_EQ(compare::ParseGap("20", '.'), 20);
+    EXPECT_EQ(compare::ParseGap("2,5", ','), 2.5);
+    EXPECT_EQ(compare::ParseGap("0", '.'), 0);
+    EXPECT_FALSE(std::signbit(compare::ParseGap("-0", '.')));
+    for (const char* bad : {"", "-1", "-0.5", "inf", "nan", "1e400", "20mm", "2,5", "1,2"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(compare::ParseGap(bad, '.'), compare::InputError);
+    }
+}
+
+TEST(FigureOptions, ArrangementsReadBackByName) {
+    struct Row {
+        const char* name;
+        compare::Arrangement arrangement;
+    };
+    const Row rows[] = {{"stand", compare::Arrangement::Stand},
+                        {"corner", compare::Arrangement::Corner},
+                        {"row", compare::Arrangement::Row}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(compare::ArrangementNamed(row.name), row.arrangement);
+        EXPECT_STREQ(compare::ArrangementName(row.arrangement), row.name);
+    }
+    for (const char* unknown : {"", "Row", "rows", " stand", "side"}) {
+        EXPECT_FALSE(compare::ArrangementNamed(unknown).has_value()) << unknown;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "compare/comparison.h"
+#include "compare/output.h"
+#include "compare/plan_layout.h"
 #include "run_program.h"
 
 namespace {
@@ -114,13 +116,14 @@ TEST(SvgDrawing, RectanglesAreTheFiguresInMillimetres) {
     EXPECT_EQ(rects[0].Stroke, "#0000ff");
     EXPECT_EQ(rects[1].Stroke, "#ff0000");  // 42 in at 16:9 has the largest area
     EXPECT_EQ(rects[2].Stroke, "#0000ff");
-    // Side by side from the left margin, 10 mm apart, centred on the tallest (515 mm).
+    // By default in a row from the left margin, touching, bottoms aligned on the tallest
+    // (515 mm).
     EXPECT_EQ(rects[0].X, 10);
-    EXPECT_EQ(rects[1].X, 10 + 580 + 10);
-    EXPECT_EQ(rects[2].X, 10 + 580 + 10 + 915.5555555555555 + 10);
+    EXPECT_EQ(rects[1].X, 10 + 580);
+    EXPECT_EQ(rects[2].X, 10 + 580 + 915.5555555555555);
     EXPECT_EQ(rects[1].Y, 10);
-    EXPECT_EQ(rects[0].Y, 10 + (515 - 435) / 2.0);
-    for (const Rect& r : rects) EXPECT_EQ(r.Y + r.Height / 2, 10 + 515 / 2.0);
+    EXPECT_EQ(rects[0].Y, 10 + 515 - 435);
+    for (const Rect& r : rects) EXPECT_EQ(r.Y + r.Height, 10 + 515);
     EXPECT_EQ(viewBox.rfind("0 0 ", 0), 0u);
 }
 
@@ -133,7 +136,7 @@ TEST(SvgDrawing, BezelsOutlineEachScreenAndTheContentSitsCentredOnIt) {
     const std::vector<Rect> rects = ReadDrawing(compare::SvgDrawing(c), viewBox);
     ASSERT_EQ(rects.size(), 2u);
     // 49" 32:9 is 1180.44... by 332, 27" 16:9 is 588.44... by 331: the first is the taller
-    // with its bezels, 364 mm, and both stand on the same middle line.
+    // with its bezels, 364 mm, and both stand on the same bottom line, bezels touching.
     double left = 10;
     for (std::size_t i = 0; i < rects.size(); ++i) {
         SCOPED_TRACE(i);
@@ -143,12 +146,12 @@ TEST(SvgDrawing, BezelsOutlineEachScreenAndTheContentSitsCentredOnIt) {
         EXPECT_EQ(r.Bezel->X, left);
         EXPECT_EQ(r.Bezel->Width, m.Width + 16);
         EXPECT_EQ(r.Bezel->Height, m.Height + 32);
-        EXPECT_EQ(r.Bezel->Y + r.Bezel->Height / 2, 10 + 364 / 2.0);
+        EXPECT_EQ(r.Bezel->Y + r.Bezel->Height, 10 + 364);
         EXPECT_EQ(r.X, r.Bezel->X + 10);
         EXPECT_EQ(r.Y, r.Bezel->Y + 12);
         EXPECT_EQ(r.Width, m.Width);
         EXPECT_EQ(r.Height, m.Height);
-        left += m.Width + 16 + 10;
+        left += m.Width + 16;
     }
     // 2.39:1 is narrower than 32:9 (pillar-boxed, as high as the screen) and wider than 16:9
     // (letter-boxed, as wide as it).
@@ -167,8 +170,55 @@ TEST(SvgDrawing, BezelsOutlineEachScreenAndTheContentSitsCentredOnIt) {
     box >> x >> y >> width >> height;
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
-    EXPECT_DOUBLE_EQ(width, left);
+    EXPECT_DOUBLE_EQ(width, left + 10);
     EXPECT_EQ(height, 364 + 20);
+}
+
+TEST(SvgDrawing, RectanglesAreThePlansInEveryArrangement) {
+    struct Row {
+        const char* name;
+        compare::Arrangement arrangement;
+        double gap;
+    };
+    const Row rows[] = {
+        {"stand", compare::Arrangement::Stand, 0},
+        {"corner", compare::Arrangement::Corner, 0},
+        {"row", compare::Arrangement::Row, 0},
+        {"row 20 mm apart", compare::Arrangement::Row, 20},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        compare::TSettings settings('.', engine::kMillimetresPerInch);
+        settings.Figures.Bezels = engine::TBezels{10, 12, 6, 20};
+        settings.Figures.Content = compare::TRatioArgument{2.39, "2.39:1"};
+        settings.Figures.Arrange = row.arrangement;
+        settings.Figures.Gap = row.gap;
+        const compare::TComparison c = compare::Compare({"29@4:3", "0", "42", "34@21:9"}, settings);
+        const compare::TPlanLayout plan = compare::LayOutPlan(c);
+        std::string viewBox;
+        const std::vector<Rect> rects = ReadDrawing(compare::SvgDrawing(c), viewBox);
+        ASSERT_EQ(rects.size(), plan.Displays.size());
+        // Every rectangle is the plan's, 10 mm of margin in.
+        const auto expect = [](const Box& box, const compare::TMillimetreRect& r) {
+            EXPECT_EQ(box.X, 10 + r.Left);
+            EXPECT_EQ(box.Y, 10 + r.Top);
+            EXPECT_EQ(box.Width, r.Width);
+            EXPECT_EQ(box.Height, r.Height);
+        };
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            SCOPED_TRACE(i);
+            const compare::TPlacedDisplay& p = plan.Displays[i];
+            expect({rects[i].X, rects[i].Y, rects[i].Width, rects[i].Height}, p.Screen);
+            ASSERT_TRUE(rects[i].Bezel && rects[i].Content && p.Content);
+            expect(*rects[i].Bezel, p.Outer);
+            expect(*rects[i].Content, *p.Content);
+            EXPECT_EQ(rects[i].Label.rfind("Display " + std::to_string(p.Display + 1) + " ", 0),
+                      0u);
+        }
+        EXPECT_EQ(viewBox,
+                  "0 0 " + compare::ShortestNumber(static_cast<double>(plan.Extent.Width) + 20) +
+                      " " + compare::ShortestNumber(static_cast<double>(plan.Extent.Height) + 20));
+    }
 }
 
 TEST(SvgDrawing, WithoutBezelsOrContentOnlyTheScreensAreDrawn) {

@@ -25,6 +25,7 @@
 #include "compare/display_argument.h"
 #include "compare/figure_options.h"
 #include "compare/output.h"
+#include "compare/plan_layout.h"
 #include "engine/display_units.h"
 #include "engine/number_text.h"
 #include "planner/figures_model.h"
@@ -282,13 +283,24 @@ void TPlannerFiguresTest::CommandLineQuotesForTheShell() {
     const TPlan plan = PlanOf({Planned("34", DiagonalUnit::Inch, "3440x1440", "1800")}, options);
     QCOMPARE(QString::fromStdString(planner::CommandLine(plan)),
              QStringLiteral("orvalen-compare 34@3440x1440/1800R --separator . --inch 25.4 "
-                            "--viewing --distance 'it'\\''s' --bezel '10, 5'"));
+                            "--viewing --distance 'it'\\''s' --bezel '10, 5' --arrange stand"));
+    // The arrangement always, the gap when there is one.
+    options.Arrange = compare::Arrangement::Row;
+    options.Gap = 12.5;
+    QCOMPARE(QString::fromStdString(planner::CommandLine(
+                 PlanOf({Planned("27", DiagonalUnit::Inch, "16:9")}, options))),
+             QStringLiteral("orvalen-compare 27@16:9 --separator . --inch 25.4 --viewing "
+                            "--distance 'it'\\''s' --bezel '10, 5' --arrange row --gap 12.5"));
 }
 
 void TPlannerFiguresTest::ExportsAndCopiesReadBack() {
     QTemporaryDir folder;
+    planner::TPlanOptions row;
+    row.Arrange = compare::Arrangement::Row;
+    row.Gap = 20;
     const TPlan plan = PlanOf({Planned("65", DiagonalUnit::Inch, "16:9"),
-                               Planned("140", DiagonalUnit::Centimetre, "2.39:1")});
+                               Planned("140", DiagonalUnit::Centimetre, "2.39:1")},
+                              row);
     planner::TStartOptions start;
     start.Plan = plan;
     start.Scale = planner::ScaleMode::OnePixel;
@@ -317,6 +329,30 @@ void TPlannerFiguresTest::ExportsAndCopiesReadBack() {
     QCOMPARE(read(csv), run.Out);
     QCOMPARE(read(svg), read(QString::fromStdString(compareSvg)));
     QCOMPARE(nlohmann::json::parse(read(json))["displays"].size(), std::size_t{2});
+    // Every arrangement chosen in the window: its drawing is orvalen-compare's for the copied
+    // command, and the view shows that plan (one pixel per millimetre, truncated).
+    auto* arrangement = window.findChild<QComboBox*>(QStringLiteral("arrangement"));
+    QVERIFY(arrangement != nullptr);
+    QCOMPARE(arrangement->currentData().toInt(), static_cast<int>(compare::Arrangement::Row));
+    for (const compare::Arrangement a :
+         {compare::Arrangement::Stand, compare::Arrangement::Corner, compare::Arrangement::Row}) {
+        arrangement->setCurrentIndex(arrangement->findData(static_cast<int>(a)));
+        QCOMPARE(window.Plan().Options.Arrange, a);
+        QVERIFY(window.ExportSvg(svg, error));
+        std::vector<std::string> copied = planner::CommandArguments(window.Plan());
+        copied.insert(copied.end(), {"--svg", compareSvg});
+        QCOMPARE(RunCompare(copied).Status, compare::kExitSuccess);
+        QCOMPARE(read(svg), read(QString::fromStdString(compareSvg)));
+        const compare::TPlanLayout paper = compare::LayOutPlan(*window.Shown(), a, 20);
+        const planner::TLayout shown = window.View().CurrentLayout();
+        QCOMPARE(shown.Outlines.size(), paper.Displays.size());
+        for (std::size_t i = 0; i < paper.Displays.size(); ++i) {
+            const compare::TMillimetreRect& r = paper.Displays[i].Screen;
+            QCOMPARE(shown.Outlines[i].Screen, QRectF(planner::kViewMargin + std::trunc(r.Left),
+                                                      planner::kViewMargin + std::trunc(r.Top),
+                                                      std::trunc(r.Width), std::trunc(r.Height)));
+        }
+    }
     // The picture is the view at one pixel per millimetre: as wide as the 65-inch set, and
     // then the margins.
     const QImage picture(png);

@@ -158,12 +158,38 @@ void TPlannerSettingsTest::LastSessionReopens() {
     plan.Options.Distance = "2.5m";
     plan.Options.Bezels.append("5");
     plan.Options.Content = "2.39:1";
+    plan.Options.Arrange = compare::Arrangement::Corner;
+    plan.Options.Gap = 12.5;
     {
         QSettings settings(path, QSettings::IniFormat);
         planner::StorePlan(settings, plan);
     }
     QSettings settings(path, QSettings::IniFormat);
     QCOMPARE(planner::LoadPlan(settings), std::optional<planner::TPlan>(plan));
+    // A session of an older planner has no arrangement and no gap: the stand, touching; one
+    // that cannot be read is the same.
+    const QString oldPath = folder.filePath(QStringLiteral("old.conf"));
+    struct Kept {
+        const char* arrangement;
+        const char* gap;
+    };
+    for (const Kept kept : {Kept{nullptr, nullptr}, Kept{"grid", "-3"}, Kept{"Row", "wide"}}) {
+        QSettings old(oldPath, QSettings::IniFormat);
+        old.clear();
+        old.beginWriteArray(QStringLiteral("displays"), 1);
+        old.setArrayIndex(0);
+        old.setValue(QStringLiteral("diagonal"), QStringLiteral("27"));
+        old.endArray();
+        if (kept.arrangement != nullptr) {
+            old.setValue(QStringLiteral("options/arrangement"),
+                         QString::fromLatin1(kept.arrangement));
+            old.setValue(QStringLiteral("options/gap"), QString::fromLatin1(kept.gap));
+        }
+        const std::optional<planner::TPlan> read = planner::LoadPlan(old);
+        QVERIFY(read.has_value());
+        QCOMPARE(read->Options.Arrange, compare::Arrangement::Stand);
+        QCOMPARE(read->Options.Gap, 0.0);
+    }
 
     // The window opens with it, even with a field that cannot be read, and keeps calibrations.
     planner::TPlannerWindow window(std::make_unique<QSettings>(path, QSettings::IniFormat), {});

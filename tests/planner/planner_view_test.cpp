@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 
+#include "compare/plan_layout.h"
 #include "planner/main_window.h"
 #include "planner/plan.h"
 #include "planner/scale_view.h"
@@ -44,6 +45,8 @@ private slots:
     void TrueSizeMeasuresWidthTimesDensity();
     void OnePixelPerMillimetreIsTheClassicRule();
     void ArrangementsPlaceTheDisplays();
+    void PaintedOutlinesAreThePlans_data();
+    void PaintedOutlinesAreThePlans();
     void FitToWindowFitsTheRoom();
     void CommandLineDensityReachesTheView();
     void HugeDisplaysStayInRange();
@@ -58,9 +61,9 @@ void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity_data() {
     QTest::newRow("4 px/mm, twice the pixels")
         << 4.0 << 2.0 << static_cast<int>(planner::Arrangement::Stand);
     QTest::newRow("96 dpi, in a row")
-        << 96 / 25.4 << 1.0 << static_cast<int>(planner::Arrangement::SideBySide);
+        << 96 / 25.4 << 1.0 << static_cast<int>(planner::Arrangement::Row);
     QTest::newRow("7.3 px/mm at 1.5, in a row")
-        << 7.3 << 1.5 << static_cast<int>(planner::Arrangement::SideBySide);
+        << 7.3 << 1.5 << static_cast<int>(planner::Arrangement::Row);
     QTest::newRow("2.2 px/mm at 1.25")
         << 2.2 << 1.25 << static_cast<int>(planner::Arrangement::Stand);
 }
@@ -69,10 +72,11 @@ void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity() {
     QFETCH(double, density);
     QFETCH(double, ratio);
     QFETCH(int, arrangement);
-    const compare::TComparison c = Compared({Planned("7", "16:9"), Planned("5", "4:3")});
+    planner::TPlanOptions options;
+    options.Arrange = static_cast<planner::Arrangement>(arrangement);
+    const compare::TComparison c = Compared({Planned("7", "16:9"), Planned("5", "4:3")}, options);
     planner::TScaleView view;
     view.SetScale(planner::ScaleMode::TrueSize, density);
-    view.SetArrangement(static_cast<planner::Arrangement>(arrangement));
     view.SetComparison(c, {QStringLiteral("Seven"), QStringLiteral("Five")});
     const QImage picture = view.PictureAt(ratio);
     QCOMPARE(picture.devicePixelRatio(), ratio);
@@ -98,10 +102,11 @@ void TPlannerViewTest::TrueSizeMeasuresWidthTimesDensity() {
 void TPlannerViewTest::OnePixelPerMillimetreIsTheClassicRule() {
     // The classic drawing window makes a display trunc(width) x height pixels, whatever the
     // density of the screen. In a row, so that no outline covers an edge of another.
-    const compare::TComparison c = Compared({Planned("29", "4:3"), Planned("21", "16:9")});
+    planner::TPlanOptions row;
+    row.Arrange = planner::Arrangement::Row;
+    const compare::TComparison c = Compared({Planned("29", "4:3"), Planned("21", "16:9")}, row);
     planner::TScaleView view;
     view.SetScale(planner::ScaleMode::OnePixel, 17);
-    view.SetArrangement(planner::Arrangement::SideBySide);
     view.SetComparison(c, {});
     const QImage picture = view.PictureAt(1);
     const std::optional<QRect> red = orvalen_test::ColourBox(picture, kRed);
@@ -119,7 +124,8 @@ void TPlannerViewTest::ArrangementsPlaceTheDisplays() {
     const compare::TComparison c =
         Compared({Planned("55", "16:9"), Planned("32", "4:3"), Planned("43", "21:9")}, bezels);
     const auto layout = [&](planner::Arrangement a) {
-        return planner::LayOut(c, a, planner::ScaleMode::TrueSize, 1, 1, {});
+        return planner::LayOut(compare::LayOutPlan(c, a, 0), planner::ScaleMode::TrueSize, 1, 1,
+                               {});
     };
     // On one stand: the bottoms on one line, every centre on one vertical.
     const planner::TLayout stand = layout(planner::Arrangement::Stand);
@@ -129,12 +135,12 @@ void TPlannerViewTest::ArrangementsPlaceTheDisplays() {
         QVERIFY(std::abs(o.Outer->center().x() - stand.Outlines[0].Outer->center().x()) <= 1);
     }
     // From the top-left corner: all outer corners at one point.
-    const planner::TLayout topLeft = layout(planner::Arrangement::TopLeft);
+    const planner::TLayout topLeft = layout(planner::Arrangement::Corner);
     for (const planner::TOutline& o : topLeft.Outlines) {
         QCOMPARE(o.Outer->topLeft(), topLeft.Outlines[0].Outer->topLeft());
     }
     // In a row: each bezel touches the next, and the row is as wide as orvalen-compare's.
-    const planner::TLayout row = layout(planner::Arrangement::SideBySide);
+    const planner::TLayout row = layout(planner::Arrangement::Row);
     for (std::size_t i = 1; i < row.Outlines.size(); ++i) {
         QCOMPARE(row.Outlines[i].Outer->left(), row.Outlines[i - 1].Outer->right());
     }
@@ -145,11 +151,64 @@ void TPlannerViewTest::ArrangementsPlaceTheDisplays() {
     QVERIFY(stand.Outlines[0].Largest && !stand.Outlines[1].Largest && !stand.Outlines[2].Largest);
 }
 
+void TPlannerViewTest::PaintedOutlinesAreThePlans_data() {
+    QTest::addColumn<int>("arrangement");
+    QTest::addColumn<double>("gap");
+    QTest::newRow("stand") << static_cast<int>(planner::Arrangement::Stand) << 0.0;
+    QTest::newRow("corner") << static_cast<int>(planner::Arrangement::Corner) << 0.0;
+    QTest::newRow("row") << static_cast<int>(planner::Arrangement::Row) << 0.0;
+    QTest::newRow("row 20 mm apart") << static_cast<int>(planner::Arrangement::Row) << 20.0;
+}
+
+void TPlannerViewTest::PaintedOutlinesAreThePlans() {
+    QFETCH(int, arrangement);
+    QFETCH(double, gap);
+    planner::TPlanOptions options;
+    options.Bezels = "10,12,6,20";
+    options.Content = "2.39:1";
+    options.Arrange = static_cast<planner::Arrangement>(arrangement);
+    options.Gap = gap;
+    const compare::TComparison c = Compared({Planned("29", "4:3"), Planned("42", "16:9")}, options);
+    // The plan of orvalen-compare's drawing, asked for by name, and the view at 2 px/mm.
+    const compare::TPlanLayout plan =
+        compare::LayOutPlan(c, static_cast<compare::Arrangement>(arrangement), gap);
+    planner::TScaleView view;
+    view.SetScale(planner::ScaleMode::TrueSize, 2);
+    view.SetComparison(c, {});
+    const auto pixels = [](const compare::TMillimetreRect& r) {
+        const auto at = [](double mm) { return planner::kViewMargin + std::round(2 * mm); };
+        return QRectF(QPointF(at(r.Left), at(r.Top)), QPointF(at(r.Right()), at(r.Bottom())));
+    };
+    const planner::TLayout layout = view.CurrentLayout();
+    QCOMPARE(layout.Outlines.size(), plan.Displays.size());
+    for (std::size_t i = 0; i < plan.Displays.size(); ++i) {
+        const compare::TPlacedDisplay& p = plan.Displays[i];
+        const planner::TOutline& o = layout.Outlines[i];
+        QCOMPARE(o.Display, p.Display);
+        QCOMPARE(o.Screen, pixels(p.Screen));
+        QCOMPARE(*o.Outer, pixels(p.Outer));
+        QCOMPARE(*o.Content, pixels(*p.Content));
+    }
+    // And so it is painted: the 42-inch screen in red, the 29-inch one in blue, whole where
+    // no red edge lies over one of its own (overlaid, they share the bottom or the corner).
+    const QImage picture = view.PictureAt(1);
+    const std::optional<QRect> red = orvalen_test::ColourBox(picture, kRed);
+    const std::optional<QRect> blue = orvalen_test::ColourBox(picture, kBlue);
+    QVERIFY(red && blue);
+    QCOMPARE(QRectF(*red), pixels(plan.Displays[1].Screen));
+    if (options.Arrange == planner::Arrangement::Row) {
+        QCOMPARE(QRectF(*blue), pixels(plan.Displays[0].Screen));
+    } else {
+        QVERIFY(pixels(plan.Displays[0].Screen).contains(QRectF(*blue)));
+    }
+}
+
 void TPlannerViewTest::FitToWindowFitsTheRoom() {
     const compare::TComparison c = Compared({Planned("85", "16:9"), Planned("24", "16:10")});
     for (const QSizeF room : {QSizeF(640, 480), QSizeF(300, 900), QSizeF(2000, 200)}) {
-        const planner::TLayout layout = planner::LayOut(c, planner::Arrangement::SideBySide,
-                                                        planner::ScaleMode::Fit, 0, 1, room);
+        const planner::TLayout layout =
+            planner::LayOut(compare::LayOutPlan(c, planner::Arrangement::Row, 0),
+                            planner::ScaleMode::Fit, 0, 1, room);
         QVERIFY(layout.Size.width() <= room.width() + 1);
         QVERIFY(layout.Size.height() <= room.height() + 1);
         // and fills it one way
@@ -222,7 +281,6 @@ void TPlannerViewTest::ContentBoxesShowTheSamplePicture() {
     const compare::TComparison c = Compared({Planned("7", "16:9"), Planned("5", "4:3")}, options);
     planner::TScaleView view;
     view.SetScale(planner::ScaleMode::TrueSize, 4);
-    view.SetArrangement(planner::Arrangement::Stand);
     view.SetComparison(c, {QStringLiteral("Seven"), QStringLiteral("Five")});
     const QImage picture = view.PictureAt(1).convertToFormat(QImage::Format_RGB32);
     const planner::TLayout layout = view.CurrentLayout();

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Orvalen developers
+
+#include "compare/plan_layout.h"
+
+namespace compare {
+
+TPlanLayout LayOutPlan(const TComparison& c, Arrangement arrangement, double gap) {
+    using engine::TExtended;
+    const engine::TBezels bezels = c.Figures.Bezels.value_or(engine::TBezels{});
+    // The outer sizes first: the stand centres on the widest, the row stands on the tallest.
+    std::vector<std::size_t> shown;
+    std::vector<engine::TSize> outers;
+    TExtended widest = 0;
+    TExtended tallest = 0;
+    for (std::size_t i = 0; i < c.Displays.size(); ++i) {
+        const engine::TMedidasDisplay& m = c.Displays[i].Figures;
+        if (!m.Found) continue;
+        const engine::TSize outer = engine::OuterSize(m, bezels);
+        shown.push_back(i);
+        outers.push_back(outer);
+        if (outer.Width > widest) widest = outer.Width;
+        if (outer.Height > tallest) tallest = outer.Height;
+    }
+
+    TPlanLayout layout;
+    layout.WithBezels = c.Figures.Bezels.has_value();
+    // The row's width is summed in the order engine::DisplayRow sums it, each gap after the
+    // display before it, so that without a gap it is that figure to the last digit.
+    TExtended cursor = 0;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const std::size_t i = shown[k];
+        const engine::TMedidasDisplay& m = c.Displays[i].Figures;
+        const engine::TSize& outer = outers[k];
+        TExtended outerLeft = 0;
+        TExtended outerTop = 0;
+        switch (arrangement) {
+            case Arrangement::Stand:
+                outerLeft = (widest - outer.Width) / 2;
+                outerTop = tallest - outer.Height;
+                break;
+            case Arrangement::Corner:
+                break;
+            case Arrangement::Row:
+                outerLeft = cursor;
+                outerTop = tallest - outer.Height;
+                cursor = cursor + outer.Width;
+                if (k + 1 < shown.size()) cursor = cursor + gap;
+                break;
+        }
+        const TExtended screenLeft = outerLeft + bezels.Left;
+        const TExtended screenTop = outerTop + bezels.Top;
+        TPlacedDisplay placed;
+        placed.Display = i;
+        placed.Largest = c.LargestIsAlone && i == c.Largest;
+        placed.Screen = {static_cast<double>(screenLeft), static_cast<double>(screenTop), m.Width,
+                         m.Height};
+        placed.Outer = {static_cast<double>(outerLeft), static_cast<double>(outerTop),
+                        static_cast<double>(outer.Width), static_cast<double>(outer.Height)};
+        if (const std::optional<engine::TContentFit>& fit = c.Displays[i].Content) {
+            placed.Content = TMillimetreRect{
+                static_cast<double>(screenLeft + (TExtended(m.Width) - fit->Width) / 2),
+                static_cast<double>(screenTop + (TExtended(m.Height) - fit->Height) / 2),
+                static_cast<double>(fit->Width), static_cast<double>(fit->Height)};
+        }
+        layout.Displays.push_back(placed);
+    }
+    layout.Extent = {arrangement == Arrangement::Row ? cursor : widest, tallest};
+    return layout;
+}
+
+}  // namespace compare
