@@ -89,6 +89,8 @@ private slots:
     void FiguresAreOrvalenCompares();
     void DisplayArgumentsReadBack_data();
     void DisplayArgumentsReadBack();
+    void PlannedDisplaysReadBack();
+    void EachBadDisplayIsToldBesideIt();
     void InternationalInchIsTheDefault();
     void BadFieldKeepsTheLastGoodView();
     void CommandLineQuotesForTheShell();
@@ -212,6 +214,61 @@ void TPlannerFiguresTest::DisplayArgumentsReadBack() {
     QTEST(QString::fromStdString(d.Ratio), "ratio");
     QTEST(QString::fromStdString(d.Radius), "radius");
     QTEST(QString::fromStdString(planner::DisplayArgument(d)), "written");
+}
+
+void TPlannerFiguresTest::PlannedDisplaysReadBack() {
+    // Displays as the planner keeps them, with good fields; no name, as an argument has none.
+    const TPlannedDisplay displays[] = {
+        Planned("27", DiagonalUnit::Inch, "16:9"),
+        Planned("140", DiagonalUnit::Centimetre, "64:27"),
+        Planned("1200.5", DiagonalUnit::Millimetre, "2.35:1"),
+        Planned("34", DiagonalUnit::Inch, "3440x1440", "1800"),
+        Planned("49", DiagonalUnit::Inch, "32:9", "1000"),
+        Planned("1.5E1", DiagonalUnit::Centimetre, "1.85", "799.5"),
+        Planned("0", DiagonalUnit::Millimetre, "3840X2160"),
+    };
+    for (const TPlannedDisplay& d : displays) {
+        const std::string argument = planner::DisplayArgument(d);
+        QVERIFY2(planner::DisplayFromArgument(argument) == d, argument.c_str());
+    }
+}
+
+void TPlannerFiguresTest::EachBadDisplayIsToldBesideIt() {
+    // Good and bad displays mixed, each message beside its own display: the reader's errors and
+    // those found computing (a radius too tight for the panel, a diagonal beyond the limit).
+    const TPlan plan = PlanOf({
+        Planned("27", DiagonalUnit::Inch, "16:9"),
+        Planned("27", DiagonalUnit::Inch, "0:1"),
+        Planned("3x", DiagonalUnit::Inch, "16:9"),
+        Planned("34", DiagonalUnit::Inch, "21:9", "100"),
+        Planned("24", DiagonalUnit::Centimetre, "16:10"),
+        Planned("1e9", DiagonalUnit::Inch, "16:9"),
+        Planned("27", DiagonalUnit::Inch, ""),
+    });
+    const std::vector<std::string> expected = {
+        "",
+        "Invalid ratio in '27@0:1': the ratio is zero",
+        "Invalid unit in '3x@16:9': 'x' is not in, cm or mm",
+        "Invalid curve radius in '34@21:9/100R': the curve radius must exceed the width divided "
+        "by pi (less than half a circle)",
+        "",
+        // 2^31 mm over 25.4 mm, the last whole inch below it.
+        "Diagonal too large: the limit is 84546600 inches",
+        "Invalid ratio in '27@': the ratio is missing after the @",
+    };
+    const planner::TEvaluation e = planner::Evaluate(plan);
+    QVERIFY(!e.Comparison.has_value());
+    QCOMPARE(e.Problems.Displays, expected);
+    QVERIFY(e.Problems.Count.empty());
+
+    // With the comma, a bad display is quoted as its field shows it; a good one says nothing.
+    const planner::TEvaluation comma =
+        planner::Evaluate(PlanOf({Planned("27.5", DiagonalUnit::Inch, "2.35:1"),
+                                  Planned("27.5x", DiagonalUnit::Inch, "2.35:1")}),
+                          ',');
+    QCOMPARE(comma.Problems.Displays,
+             std::vector<std::string>(
+                 {"", "Invalid unit in '27,5x@2,35:1': 'x' is not in, cm or mm"}));
 }
 
 void TPlannerFiguresTest::InternationalInchIsTheDefault() {
