@@ -96,6 +96,7 @@ private slots:
     void CommandLineQuotesForTheShell();
     void ExportsAndCopiesReadBack();
     void RatioPresetsGiveTheirRatio();
+    void WindowGoesWithTheRatioFieldInFocus();
     void FieldTextsWithTheComma_data();
     void FieldTextsWithTheComma();
     void CommaLocaleShowsAndTakesTheComma();
@@ -415,6 +416,24 @@ void TPlannerFiguresTest::RatioPresetsGiveTheirRatio() {
     // 21:9 is two different panels.
     ratio->setCurrentIndex(ratio->findText(QStringLiteral("21:9 (43:18)")));
     QCOMPARE(window.Shown()->Displays[0].Argument.Ratio, 43.0 / 18.0);
+}
+
+void TPlannerFiguresTest::WindowGoesWithTheRatioFieldInFocus() {
+    // The ratio field completes "1" to a preset's label, and its focus going as the window is
+    // destroyed picks that preset: the window must not change its plan then, being half gone.
+    QTemporaryDir folder;
+    planner::TStartOptions start;
+    start.Plan = PlanOf({Planned("34", DiagonalUnit::Inch, "16:9")});
+    auto window = std::make_unique<planner::TPlannerWindow>(SettingsIn(folder), start);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* ratio = window->findChild<QComboBox*>(QStringLiteral("ratio"));
+    QVERIFY(ratio != nullptr && ratio->lineEdit() != nullptr);
+    ratio->lineEdit()->setFocus();
+    ratio->lineEdit()->selectAll();
+    QTest::keyClick(ratio->lineEdit(), Qt::Key_1);
+    QCOMPARE(window->Plan().Displays[0].Ratio, std::string("16:10"));
+    window.reset();
 }
 
 void TPlannerFiguresTest::FieldTextsWithTheComma_data() {
