@@ -84,6 +84,7 @@ struct TDisplayArgument {
 //   "27@2560x1440" -> 27 in, 1.7777777777777777, 2560 x 1440 pixels;
 //   "49@32:9/1000R" -> 49 in, 3.5555555555555554, radius 1000 mm;
 //   "55ft" -> InputError (unit), "x@4:3" -> ConversionError ("'x' is not ...").
+// What each piece was typed as, and where, is in Pieces.
 TDisplayArgument ParseDisplay(const std::string& text, char decimalSeparator);
 
 // Writes a DISPLAY from its pieces, the one way every face writes one: the diagonal's text, the

@@ -197,11 +197,13 @@ TEvaluation Evaluate(const TPlan& plan, char separator) {
             computed.push_back(compare::ComputeDisplay(
                 compare::ParseDisplay(DisplayArgument(display), kPlanSeparator), settings));
         });
-        problems.Displays.push_back(ShownProblem(std::move(message), separator, [&](char shownWith) {
-            compare::ComputeDisplay(
-                compare::ParseDisplay(DisplayArgument(FieldDisplay(display, shownWith)), shownWith),
-                settings);
-        }));
+        problems.Displays.push_back(
+            ShownProblem(std::move(message), separator, [&](char shownWith) {
+                compare::ComputeDisplay(
+                    compare::ParseDisplay(DisplayArgument(FieldDisplay(display, shownWith)),
+                                          shownWith),
+                    settings);
+            }));
     }
     if (problems.Any()) return result;
     try {

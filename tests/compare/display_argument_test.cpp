@@ -155,7 +155,8 @@ TEST(DisplayArgument, RadiusFollowsTheRatio) {
 namespace {
 
 // Each piece of a DISPLAY as typed and where it starts, counted by hand; a piece not given is
-// empty at the place it would take. canonical is what FormatDisplay writes back.
+// empty at the place it would take. canonical is what FormatDisplay writes back, none for a
+// text that is canonical itself.
 struct TPiecesRow {
     const char* text;
     char separator;
@@ -168,23 +169,26 @@ struct TPiecesRow {
 
 TEST(DisplayArgument, PiecesStandWhereTheyWereTyped) {
     const TPiecesRow rows[] = {
-        // Canonical texts: written back as they are.
-        {"27", '.', {"27", 0}, {"", 2}, {"", 2}, {"", 2}, "27"},
-        {"140cm@16:9", '.', {"140", 0}, {"cm", 3}, {"16:9", 6}, {"", 10}, "140cm@16:9"},
-        {"34@3440x1440/1800R", '.', {"34", 0}, {"", 2}, {"3440x1440", 3}, {"1800", 13},
-         "34@3440x1440/1800R"},
-        {"27,5@2,35:1", ',', {"27,5", 0}, {"", 4}, {"2,35:1", 5}, {"", 11}, "27,5@2,35:1"},
-        {"1.8e3mm@1.85", '.', {"1.8e3", 0}, {"mm", 5}, {"1.85", 8}, {"", 12}, "1.8e3mm@1.85"},
-        {"34/1799,5R", ',', {"34", 0}, {"", 2}, {"", 2}, {"1799,5", 3}, "34/1799,5R"},
-        // Other spellings: blanks around the number, the unit in any case, the inch named, a
-        // small r and a capital X, all written back the one way.
-        {" 27,5 CM@2,35:1/1800r", ',', {"27,5", 1}, {"CM", 6}, {"2,35:1", 9}, {"1800", 16},
+        // Canonical texts: written back as they are (no canonical column).
+        {"27", '.', {"27", 0}, {"", 2}, {"", 2}, {"", 2}, nullptr},
+        {"140cm@16:9", '.', {"140", 0}, {"cm", 3}, {"16:9", 6}, {"", 10}, nullptr},
+        {"34@3440x1440/1800R", '.', {"34", 0}, {"", 2}, {"3440x1440", 3}, {"1800", 13}, nullptr},
+        {"27,5@2,35:1", ',', {"27,5", 0}, {"", 4}, {"2,35:1", 5}, {"", 11}, nullptr},
+        {"1.8e3mm@1.85", '.', {"1.8e3", 0}, {"mm", 5}, {"1.85", 8}, {"", 12}, nullptr},
+        {"34/1799,5R", ',', {"34", 0}, {"", 2}, {"", 2}, {"1799,5", 3}, nullptr},
+        // Other spellings, all written back the one way: blanks around the number, the unit in
+        // any case, the inch named, a small r, a capital X (the header's example first).
+        {" 27,5 CM@2,35:1/1800r",
+         ',',
+         {"27,5", 1},
+         {"CM", 6},
+         {"2,35:1", 9},
+         {"1800", 16},
          "27,5cm@2,35:1/1800R"},
         {"55 mm", '.', {"55", 0}, {"mm", 3}, {"", 5}, {"", 5}, "55mm"},
         {"27 ", '.', {"27", 0}, {"", 3}, {"", 3}, {"", 3}, "27"},
         {"49In/1000r", '.', {"49", 0}, {"In", 2}, {"", 4}, {"1000", 5}, "49/1000R"},
-        {"32 Mm@3840X2160", '.', {"32", 0}, {"Mm", 3}, {"3840X2160", 6}, {"", 15},
-         "32mm@3840X2160"},
+        {"32 Mm@64X27", '.', {"32", 0}, {"Mm", 3}, {"64X27", 6}, {"", 11}, "32mm@64X27"},
     };
     for (const TPiecesRow& row : rows) {
         SCOPED_TRACE(row.text);
@@ -194,7 +198,7 @@ TEST(DisplayArgument, PiecesStandWhereTheyWereTyped) {
         EXPECT_EQ(read.Pieces.Ratio, row.ratio);
         EXPECT_EQ(read.Pieces.Radius, row.radius);
         const std::string written = compare::FormatDisplay(read);
-        EXPECT_EQ(written, row.canonical);
+        EXPECT_EQ(written, row.canonical ? row.canonical : row.text);
         // The canonical text reads as the same display, and is its own canonical text.
         const compare::TDisplayArgument again = compare::ParseDisplay(written, row.separator);
         EXPECT_EQ(again.Value, read.Value);

@@ -81,11 +81,16 @@ TEST(DisplayUnits, SymbolsAreReadInAnyCaseAndWrittenSmall) {
         std::optional<engine::LengthUnit> unit;
     };
     const Row rows[] = {
-        {"in", engine::LengthUnit::Inch},       {"IN", engine::LengthUnit::Inch},
-        {"cm", engine::LengthUnit::Centimetre}, {"Cm", engine::LengthUnit::Centimetre},
-        {"mm", engine::LengthUnit::Millimetre}, {"mM", engine::LengthUnit::Millimetre},
-        {"", std::nullopt},                     {"cm ", std::nullopt},
-        {"ft", std::nullopt},                   {"inch", std::nullopt},
+        {"in", engine::LengthUnit::Inch},
+        {"IN", engine::LengthUnit::Inch},
+        {"cm", engine::LengthUnit::Centimetre},
+        {"Cm", engine::LengthUnit::Centimetre},
+        {"mm", engine::LengthUnit::Millimetre},
+        {"mM", engine::LengthUnit::Millimetre},
+        {"", std::nullopt},
+        {"cm ", std::nullopt},
+        {"ft", std::nullopt},
+        {"inch", std::nullopt},
         {"m", std::nullopt},
     };
     for (const Row& row : rows) {

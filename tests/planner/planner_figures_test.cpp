@@ -267,9 +267,9 @@ void TPlannerFiguresTest::EachBadDisplayIsToldBesideIt() {
         planner::Evaluate(PlanOf({Planned("27.5", DiagonalUnit::Inch, "2.35:1"),
                                   Planned("27.5x", DiagonalUnit::Inch, "2.35:1")}),
                           ',');
-    QCOMPARE(comma.Problems.Displays,
-             std::vector<std::string>(
-                 {"", "Invalid unit in '27,5x@2,35:1': 'x' is not in, cm or mm"}));
+    QCOMPARE(
+        comma.Problems.Displays,
+        std::vector<std::string>({"", "Invalid unit in '27,5x@2,35:1': 'x' is not in, cm or mm"}));
 }
 
 void TPlannerFiguresTest::InternationalInchIsTheDefault() {
