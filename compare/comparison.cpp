@@ -4,6 +4,7 @@
 #include "compare/comparison.h"
 
 #include <cmath>
+#include <utility>
 
 #include "compare/messages.h"
 #include "compare/plan_layout.h"
@@ -86,21 +87,36 @@ TComparedDisplay ComputeDisplay(const TDisplayArgument& argument, const TSetting
     return d;
 }
 
-TComparison Compare(const std::vector<std::string>& displays, const TSettings& settings) {
-    if (displays.empty()) throw InputError(engine::Fixed(wording::kNoDisplay));
-    if (displays.size() > kMostDisplays) {
+namespace {
+
+void CheckCount(std::size_t count) {
+    if (count == 0) throw InputError(engine::Fixed(wording::kNoDisplay));
+    if (count > kMostDisplays) {
         throw InputError(engine::Fixed(wording::kTooManyDisplays,
-                                       {engine::Verbatim(std::to_string(displays.size())),
+                                       {engine::Verbatim(std::to_string(count)),
                                         engine::Verbatim(std::to_string(kMostDisplays))}));
     }
+}
+
+}  // namespace
+
+TComparison Compare(const std::vector<std::string>& displays, const TSettings& settings) {
+    // The count is told before any display is read.
+    CheckCount(displays.size());
+    std::vector<TComparedDisplay> computed;
+    computed.reserve(displays.size());
+    for (const std::string& text : displays) {
+        computed.push_back(ComputeDisplay(ParseDisplay(text, settings.DecimalSeparator), settings));
+    }
+    return CompareComputed(std::move(computed), settings);
+}
+
+TComparison CompareComputed(std::vector<TComparedDisplay> displays, const TSettings& settings) {
+    CheckCount(displays.size());
     TComparison c;
     c.MillimetresPerInch = settings.MillimetresPerInch;
     c.Figures = settings.Figures;
-    c.Displays.reserve(displays.size());
-    for (const std::string& text : displays) {
-        c.Displays.push_back(
-            ComputeDisplay(ParseDisplay(text, settings.DecimalSeparator), settings));
-    }
+    c.Displays = std::move(displays);
 
     for (std::size_t i = 1; i < c.Displays.size(); ++i) {
         if (c.Displays[i].Figures.Area > c.Displays[c.Largest].Figures.Area) c.Largest = i;

@@ -92,4 +92,10 @@ TComparedDisplay ComputeDisplay(const TDisplayArgument& argument, const TSetting
 // engine::Error (InputError for the count) at the first display that fails.
 TComparison Compare(const std::vector<std::string>& displays, const TSettings& settings);
 
+// The same for displays already computed with ComputeDisplay and the same settings, for a face
+// that computes each display once and tells each one's error beside it: Compare(texts, s) is
+// CompareComputed of ComputeDisplay(ParseDisplay(text), s) for each text. Throws InputError for
+// the count.
+TComparison CompareComputed(std::vector<TComparedDisplay> displays, const TSettings& settings);
+
 }  // namespace compare

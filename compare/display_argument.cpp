@@ -15,16 +15,6 @@
 namespace compare {
 namespace {
 
-struct TUnitName {
-    const char* Suffix;
-    engine::LengthUnit Unit;
-};
-constexpr TUnitName kUnits[] = {
-    {"in", engine::LengthUnit::Inch},
-    {"cm", engine::LengthUnit::Centimetre},
-    {"mm", engine::LengthUnit::Millimetre},
-};
-
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -159,6 +149,7 @@ TRatio ReadRatio(const std::string& argument, std::string_view text, char separa
 void ParseRatio(TDisplayArgument& display, std::string_view text, char separator) {
     const TRatio ratio = ReadRatio(display.Text, text, separator);
     display.RatioText = std::string(text);
+    display.Pieces.Ratio.Text = display.RatioText;
     display.Ratio = ratio.Ratio;
     display.Resolution = ratio.Resolution;
 }
@@ -176,6 +167,7 @@ void ParseRadius(TDisplayArgument& display, std::string_view text, char separato
     if (!radius) bad(wording::kRadiusExpected);
     if (!(*radius > 0) || !std::isfinite(*radius)) bad(wording::kCurveRadiusRule);
     display.Radius = *radius;
+    display.Pieces.Radius.Text = std::string(text);
 }
 
 // Splits DIAGONAL[UNIT]: the number the window's conversion reads at the start (blanks around
@@ -191,14 +183,11 @@ void ParseDiagonal(TDisplayArgument& display, const std::string& text, char sepa
     while (end < text.size() && text[end] == ' ') ++end;
     const std::string_view unit = std::string_view(text).substr(end);
 
-    const TUnitName* known = nullptr;
-    for (const TUnitName& name : kUnits) {
-        if (engine::EqualsIgnoringAsciiCase(unit, name.Suffix)) known = &name;
-    }
+    const std::optional<engine::LengthUnit> known = engine::UnitOfSymbol(unit);
     if (!number.InRange) {
         throw engine::ConversionError(Shown(known ? text.substr(0, end) : text));
     }
-    if (!unit.empty() && known == nullptr) {
+    if (!unit.empty() && !known) {
         if (!std::all_of(unit.begin(), unit.end(), IsAsciiLetter)) {
             throw engine::ConversionError(Shown(text));
         }
@@ -206,8 +195,10 @@ void ParseDiagonal(TDisplayArgument& display, const std::string& text, char sepa
             engine::Fixed(wording::kInvalidUnit,
                           {engine::Verbatim(Shown(display.Text)), engine::Verbatim(Shown(unit))}));
     }
-    if (known != nullptr) display.Unit = known->Unit;
+    if (known) display.Unit = *known;
     display.Value = number.Value;
+    display.Pieces.Diagonal = {text.substr(start, number.Length), start};
+    display.Pieces.Unit = {std::string(unit), end};
 }
 
 }  // namespace
@@ -220,11 +211,33 @@ TDisplayArgument ParseDisplay(const std::string& text, char decimalSeparator) {
     const std::string_view shape = std::string_view(text).substr(0, slash);
     const std::size_t at = shape.find('@');
     ParseDiagonal(display, std::string(shape.substr(0, at)), decimalSeparator);
+    // Pieces not given stand at the "/" or the end; given ones just after their "@" or "/".
+    display.Pieces.Ratio.Offset = at == std::string::npos ? shape.size() : at + 1;
+    display.Pieces.Radius.Offset = slash == std::string::npos ? text.size() : slash + 1;
     if (at != std::string::npos) ParseRatio(display, shape.substr(at + 1), decimalSeparator);
     if (slash != std::string::npos) {
         ParseRadius(display, std::string_view(text).substr(slash + 1), decimalSeparator);
     }
     return display;
+}
+
+std::string FormatDisplay(std::string_view diagonal, engine::LengthUnit unit,
+                          std::optional<std::string_view> ratio,
+                          std::optional<std::string_view> radius) {
+    std::string text(diagonal);
+    if (unit != engine::LengthUnit::Inch) text.append(engine::UnitSymbol(unit));
+    if (ratio) text.append("@").append(*ratio);
+    if (radius) text.append("/").append(*radius).append("R");
+    return text;
+}
+
+std::string FormatDisplay(const TDisplayArgument& display) {
+    const TDisplayPieces& pieces = display.Pieces;
+    const auto given = [](const TPiece& piece) {
+        return piece.Given() ? std::optional<std::string_view>(piece.Text) : std::nullopt;
+    };
+    return FormatDisplay(pieces.Diagonal.Text, display.Unit, given(pieces.Ratio),
+                         given(pieces.Radius));
 }
 
 TRatioArgument ParseRatioArgument(const std::string& argument, std::string_view text,

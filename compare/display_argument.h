@@ -29,9 +29,37 @@ inline constexpr std::uint64_t kLargestResolutionSide = 1000000000;
 
 using engine::TResolution;
 
+// One piece of a DISPLAY argument as it stands there: its text, and where it starts (bytes
+// before it), its length being the text's, as double-conversion's processed_characters_count
+// tells how much of a text a number took. A piece not given is empty, at the place it would
+// take: the unit right after the number and its blanks, the ratio and the radius at the "/"
+// or the argument's end.
+struct TPiece {
+    std::string Text;
+    std::size_t Offset = 0;
+
+    std::size_t Length() const { return Text.size(); }
+    bool Given() const { return !Text.empty(); }
+    bool operator==(const TPiece&) const = default;
+};
+
+// The pieces of DIAGONAL[UNIT][@RATIO][/RADIUSR] as typed, for a face that points at one of
+// them or fills its fields from them: in " 27,5 CM@2,35:1/1800r"
+//   Diagonal "27,5" at 1 (the number without the blanks around it), Unit "CM" at 6,
+//   Ratio "2,35:1" at 9 (without the "@"), Radius "1800" at 16 (without the "/" and the "R").
+struct TDisplayPieces {
+    TPiece Diagonal;
+    TPiece Unit;
+    TPiece Ratio;
+    TPiece Radius;
+
+    bool operator==(const TDisplayPieces&) const = default;
+};
+
 // One DISPLAY argument, DIAGONAL[UNIT][@RATIO][/RADIUSR], read but not yet computed.
 struct TDisplayArgument {
     std::string Text;             // the argument as given
+    TDisplayPieces Pieces;        // where each piece of Text stands
     engine::TExtended Value = 0;  // the diagonal in Unit, converted as the window converts
     engine::LengthUnit Unit = engine::LengthUnit::Inch;
     double Ratio = engine::kRatio16x9;  // width / height, a double as the window holds it
@@ -56,7 +84,21 @@ struct TDisplayArgument {
 //   "27@2560x1440" -> 27 in, 1.7777777777777777, 2560 x 1440 pixels;
 //   "49@32:9/1000R" -> 49 in, 3.5555555555555554, radius 1000 mm;
 //   "55ft" -> InputError (unit), "x@4:3" -> ConversionError ("'x' is not ...").
+// What each piece was typed as, and where, is in Pieces.
 TDisplayArgument ParseDisplay(const std::string& text, char decimalSeparator);
+
+// Writes a DISPLAY from its pieces, the one way every face writes one: the diagonal's text, the
+// unit's symbol (nothing for the inch, the default), "@" and the ratio's text when a ratio is
+// given (even an empty one, which ParseDisplay then refuses as missing), "/", the radius's text
+// and "R" when a radius is given. Its texts are canonical, and ParseDisplay reads them back
+// into the same pieces: FormatDisplay(pieces of x) == x for "27", "140cm@16:9",
+// "34@3440x1440/1800R" and "27,5@2,35:1"; the other spellings ParseDisplay accepts come back
+// canonical: " 55 CM@4:3/1000r" -> "55cm@4:3/1000R", "49in" -> "49".
+std::string FormatDisplay(std::string_view diagonal, engine::LengthUnit unit,
+                          std::optional<std::string_view> ratio,
+                          std::optional<std::string_view> radius);
+// The same for the pieces ParseDisplay read: a ratio or a radius when one was given.
+std::string FormatDisplay(const TDisplayArgument& display);
 
 // A number of the window's syntax and nothing else ("2.5", "1E3"), as the double nearest to
 // its decimal value (not the extended value rounded again, which could differ by one unit in

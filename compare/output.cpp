@@ -18,17 +18,7 @@ std::string Labelled(const char* label, std::size_t index) {
     return std::string(label) + " Display" + std::to_string(index + 1) + ": ";
 }
 
-const char* UnitSymbol(engine::LengthUnit unit) {
-    switch (unit) {
-        case engine::LengthUnit::Centimetre:
-            return "cm";
-        case engine::LengthUnit::Millimetre:
-            return "mm";
-        case engine::LengthUnit::Inch:
-            break;
-    }
-    return "in";
-}
+using engine::UnitSymbol;
 
 // JSON and CSV write what is not a number as null or an empty field.
 std::optional<double> Finite(engine::TExtended value) {

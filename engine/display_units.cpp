@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/ascii.h"
 #include "engine/number_text.h"
 
 namespace engine {
@@ -21,17 +22,23 @@ TExtended MillimetresPerUnit(LengthUnit unit, TExtended millimetresPerInch) {
     return millimetresPerInch;
 }
 
-const char* UnitPluralName(LengthUnit unit) {
-    switch (unit) {
-        case LengthUnit::Centimetre:
-            return wording::kCentimetres;
-        case LengthUnit::Millimetre:
-            return wording::kMillimetres;
-        case LengthUnit::Inch:
-            break;
+const TLengthUnitWords& UnitWords(LengthUnit unit) {
+    for (const TLengthUnitWords& words : kLengthUnits) {
+        if (words.Unit == unit) return words;
     }
-    return wording::kInches;
+    return kLengthUnits[0];
 }
+
+const char* UnitSymbol(LengthUnit unit) { return UnitWords(unit).Symbol; }
+
+std::optional<LengthUnit> UnitOfSymbol(std::string_view text) {
+    for (const TLengthUnitWords& words : kLengthUnits) {
+        if (EqualsIgnoringAsciiCase(text, words.Symbol)) return words.Unit;
+    }
+    return std::nullopt;
+}
+
+const char* UnitPluralName(LengthUnit unit) { return UnitWords(unit).PluralName; }
 
 double DiagonalFromValue(TExtended value, TExtended millimetresPerUnit) {
     const double diagonal = static_cast<double>(value * millimetresPerUnit);

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/display_geometry.h"
 #include "engine/errors.h"
@@ -16,6 +18,30 @@ namespace engine {
 // the inch themselves (FigureLines).
 
 enum class LengthUnit { Inch, Centimetre, Millimetre };
+
+// Every word the program spells for a unit, one row each. The symbol follows a DISPLAY's
+// diagonal ("140cm", read in any case), names the unit in the JSON and CSV figures and in the
+// planner's session file; the plural name ends the limit message ("... 214748364 centimetres").
+struct TLengthUnitWords {
+    LengthUnit Unit;
+    const char* Symbol;
+    const char* PluralName;
+};
+inline constexpr TLengthUnitWords kLengthUnits[] = {
+    {LengthUnit::Inch, "in", wording::kInches},
+    {LengthUnit::Centimetre, "cm", wording::kCentimetres},
+    {LengthUnit::Millimetre, "mm", wording::kMillimetres},
+};
+
+// The unit's row of kLengthUnits.
+const TLengthUnitWords& UnitWords(LengthUnit unit);
+
+// "in", "cm", "mm".
+const char* UnitSymbol(LengthUnit unit);
+
+// The unit whose symbol the text is, in any case: "cm", "CM" and "Cm" -> centimetre; none for
+// "", "cm " or "ft".
+std::optional<LengthUnit> UnitOfSymbol(std::string_view text);
 
 // The international inch, for those who ask for it instead of the program's 25 mm.
 // The extended value nearest to 25.4, the quotient 254 / 10 correctly rounded.

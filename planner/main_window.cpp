@@ -145,6 +145,9 @@ TPlannerWindow::TPlannerWindow(std::unique_ptr<QSettings> settings, const TStart
 TPlannerWindow::~TPlannerWindow() {
     // A change not yet written is written now.
     if (m_store->isActive()) StorePlan(*m_settings, m_plan);
+    // The ratio field, losing its focus as the widgets go, may pick a preset: the plan it would
+    // change is gone by then.
+    disconnect(m_ratio, nullptr, this, nullptr);
 }
 
 void TPlannerWindow::BuildWidgets() {
@@ -548,11 +551,15 @@ void TPlannerWindow::EditorChanged() {
     const int i = Current();
     if (m_filling || i < 0) return;
     TPlannedDisplay& d = m_plan.Displays[static_cast<std::size_t>(i)];
+    const TPlannedDisplay before = d;
     d.Name = m_name->text().toStdString();
     d.Diagonal = Kept(m_diagonal->text());
     d.Unit = static_cast<DiagonalUnit>(m_unit->currentData().toInt());
     d.Ratio = Kept(m_ratio->currentText());
     d.Radius = Kept(m_radius->text());
+    // A signal that changes nothing evaluates nothing: a chosen preset tells its ratio twice,
+    // once as the field's text and once from its own handler.
+    if (d == before) return;
     Reevaluate();
 }
 

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "compare/display_argument.h"
 #include "compare/figure_options.h"
@@ -29,18 +31,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-const char* UnitSuffix(DiagonalUnit unit) {
-    switch (unit) {
-        case DiagonalUnit::Centimetre:
-            return "cm";
-        case DiagonalUnit::Millimetre:
-            return "mm";
-        case DiagonalUnit::Inch:
-            break;
-    }
-    return "";
-}
-
 // The message of an error that stops one field, e.g. "Invalid ratio in '27@0:1': ...", in
 // the interface's language.
 template <typename Check>
@@ -53,15 +43,19 @@ std::string Problem(Check check) {
     return {};
 }
 
-// A field's message, quoting the field as it is shown: the check runs on the plan's text and,
-// when that fails and the interface has another separator, on the shown text with that
-// separator, whose message is then the one given.
+// A field's message, quoting the field as it is shown: message is the check's on the plan's
+// text and, when that failed and the interface has another separator, the check runs again on
+// the shown text with that separator, whose message is then the one given.
 template <typename Check>
-std::string FieldProblem(char separator, Check check) {
-    std::string message = Problem([&] { check(kPlanSeparator); });
+std::string ShownProblem(std::string message, char separator, Check check) {
     if (message.empty() || separator == kPlanSeparator) return message;
     std::string shown = Problem([&] { check(separator); });
     return shown.empty() ? message : shown;
+}
+
+template <typename Check>
+std::string FieldProblem(char separator, Check check) {
+    return ShownProblem(Problem([&] { check(kPlanSeparator); }), separator, check);
 }
 
 // The options each field of its own says what is wrong with.
@@ -116,59 +110,19 @@ TPlannedDisplay FieldDisplay(const TPlannedDisplay& display, char separator) {
 }
 
 std::string DisplayArgument(const TPlannedDisplay& display) {
-    std::string argument(Trimmed(display.Diagonal));
-    argument.append(UnitSuffix(display.Unit));
-    argument.append("@").append(Trimmed(display.Ratio));
     const std::string_view radius = Trimmed(display.Radius);
-    if (!radius.empty()) argument.append("/").append(radius).append("R");
-    return argument;
+    return compare::FormatDisplay(
+        Trimmed(display.Diagonal), display.Unit, Trimmed(display.Ratio),
+        radius.empty() ? std::nullopt : std::optional<std::string_view>(radius));
 }
 
 TPlannedDisplay DisplayFromArgument(const std::string& argument) {
-    // compare's reader is the judge of the whole argument; the fields are then cut from it.
     const compare::TDisplayArgument read = compare::ParseDisplay(argument, kPlanSeparator);
     TPlannedDisplay display;
-    std::string_view rest = argument;
-    std::string_view diagonal = rest.substr(0, rest.find_first_of("@/"));
-    rest.remove_prefix(diagonal.size());
-    diagonal = Trimmed(diagonal);
-    switch (read.Unit) {
-        case engine::LengthUnit::Centimetre:
-            display.Unit = DiagonalUnit::Centimetre;
-            break;
-        case engine::LengthUnit::Millimetre:
-            display.Unit = DiagonalUnit::Millimetre;
-            break;
-        case engine::LengthUnit::Inch:
-            display.Unit = DiagonalUnit::Inch;
-            break;
-    }
-    // The unit is the letters at the end of the diagonal; the number is what comes before.
-    std::size_t numberEnd = diagonal.size();
-    while (numberEnd > 0 && std::isalpha(static_cast<unsigned char>(diagonal[numberEnd - 1]))) {
-        --numberEnd;
-    }
-    // A number may end in a letter of its own ("1E3" never does; "inf" and "nan" do).
-    const std::string_view letters = diagonal.substr(numberEnd);
-    bool isUnit = false;
-    for (const char* unit : {"in", "cm", "mm"}) {
-        if (letters.size() == 2 &&
-            std::tolower(static_cast<unsigned char>(letters[0])) == unit[0] &&
-            std::tolower(static_cast<unsigned char>(letters[1])) == unit[1]) {
-            isUnit = true;
-        }
-    }
-    display.Diagonal = std::string(Trimmed(isUnit ? diagonal.substr(0, numberEnd) : diagonal));
-    display.Ratio = read.RatioText;
-    if (!rest.empty() && rest.front() == '@') {
-        rest.remove_prefix(1);
-        rest = rest.substr(rest.find('/') == std::string_view::npos ? rest.size() : rest.find('/'));
-    }
-    if (!rest.empty() && rest.front() == '/') {
-        std::string_view radius = Trimmed(rest.substr(1));
-        if (!radius.empty()) radius.remove_suffix(1);  // the "R"
-        display.Radius = std::string(Trimmed(radius));
-    }
+    display.Diagonal = read.Pieces.Diagonal.Text;
+    display.Unit = read.Unit;
+    display.Ratio = read.RatioText;  // 16:9 when none is given
+    display.Radius = read.Pieces.Radius.Text;
     return display;
 }
 
@@ -237,18 +191,26 @@ TEvaluation Evaluate(const TPlan& plan, char separator) {
     inchOnly.Inch = plan.Options.Inch;
     const compare::TSettings settings =
         problems.Any() ? PlanSettings(inchOnly) : PlanSettings(plan.Options);
-    std::vector<std::string> arguments;
+    // Each display read and computed once, with the plan's separator; only a display that
+    // fails is read again as it is shown, for the message beside its field.
+    std::vector<compare::TComparedDisplay> computed;
+    computed.reserve(plan.Displays.size());
     for (const TPlannedDisplay& display : plan.Displays) {
-        arguments.push_back(DisplayArgument(display));
-        problems.Displays.push_back(FieldProblem(separator, [&](char shownWith) {
-            compare::ComputeDisplay(
-                compare::ParseDisplay(DisplayArgument(FieldDisplay(display, shownWith)), shownWith),
-                settings);
-        }));
+        std::string message = Problem([&] {
+            computed.push_back(compare::ComputeDisplay(
+                compare::ParseDisplay(DisplayArgument(display), kPlanSeparator), settings));
+        });
+        problems.Displays.push_back(
+            ShownProblem(std::move(message), separator, [&](char shownWith) {
+                compare::ComputeDisplay(
+                    compare::ParseDisplay(DisplayArgument(FieldDisplay(display, shownWith)),
+                                          shownWith),
+                    settings);
+            }));
     }
     if (problems.Any()) return result;
     try {
-        result.Comparison = compare::Compare(arguments, settings);
+        result.Comparison = compare::CompareComputed(std::move(computed), settings);
     } catch (const engine::Error& e) {
         // Every display passed alone; what is left is the comparison's own.
         problems.Count = TranslatedMessage(e.Message());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compare/comparison.h"
+#include "engine/display_units.h"
 
 namespace planner {
 
@@ -21,7 +22,8 @@ inline constexpr std::size_t kMostPlannedDisplays = 8;
 // fields and the figures show them with the interface's separator (FieldText, PlanText).
 inline constexpr char kPlanSeparator = '.';
 
-enum class DiagonalUnit { Inch, Centimetre, Millimetre };
+// The units of a diagonal are orvalen-compare's, with their words in engine::kLengthUnits.
+using DiagonalUnit = engine::LengthUnit;
 
 // One display as the user typed it. Every field is kept as text, so that nothing typed is
 // lost while it cannot be read.
@@ -95,12 +97,16 @@ std::string FieldText(std::string_view plan, char separator, bool bezels = false
 // The display with its fields as they are shown with the separator.
 TPlannedDisplay FieldDisplay(const TPlannedDisplay& display, char separator);
 
-// The display as one DISPLAY argument of orvalen-compare: "34@3440x1440/1800R",
-// "140cm@16:9". The inch is left unwritten, as it is the default unit.
+// The display as one DISPLAY argument of orvalen-compare, written by compare::FormatDisplay
+// from the fields without the blanks around them: "34@3440x1440/1800R", "140cm@16:9". The
+// inch is left unwritten, as it is the default unit; the ratio is always written, so that an
+// empty ratio field is told as missing ("27@"), and the radius only when its field holds one.
 std::string DisplayArgument(const TPlannedDisplay& display);
 
-// Reads one DISPLAY argument back into the fields: "34@3440x1440/1800R" -> 34, inch,
-// 3440x1440, 1800. Throws engine::Error when orvalen-compare would refuse it.
+// Reads one DISPLAY argument back into the fields, from the pieces compare::ParseDisplay
+// read: "34@3440x1440/1800R" -> 34, inch, 3440x1440, 1800; no ratio is 16:9. Throws
+// engine::Error when orvalen-compare would refuse it. DisplayFromArgument(DisplayArgument(d))
+// is d for a display with good fields, no blanks around them and no name.
 TPlannedDisplay DisplayFromArgument(const std::string& argument);
 
 // The settings of the comparison: the plan's inch and figures, the options read with the
@@ -128,8 +134,10 @@ struct TEvaluation {
     TPlanProblems Problems;
 };
 
-// Checks every field and, when all are good, compares the displays with compare::Compare,
-// the code orvalen-compare runs. A message quotes a field as it is shown with the
+// Checks every field and, when all are good, compares the displays with the code
+// orvalen-compare runs. Each display is read and computed once: its error is the message
+// beside its field, and when every field is good the comparison is made of those computed
+// displays (compare::CompareComputed). A message quotes a field as it is shown with the
 // interface's separator.
 TEvaluation Evaluate(const TPlan& plan, char separator = kPlanSeparator);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "compare/figure_options.h"
+#include "engine/display_units.h"
 #include "engine/errors.h"
 #include "planner/messages.h"
 
@@ -15,22 +16,11 @@ namespace planner {
 
 namespace {
 
-QString UnitName(DiagonalUnit unit) {
-    switch (unit) {
-        case DiagonalUnit::Centimetre:
-            return QStringLiteral("cm");
-        case DiagonalUnit::Millimetre:
-            return QStringLiteral("mm");
-        case DiagonalUnit::Inch:
-            break;
-    }
-    return QStringLiteral("in");
-}
+// A session file names the unit by its symbol, "in", "cm" or "mm"; anything else is the inch.
+QString UnitName(DiagonalUnit unit) { return QString::fromLatin1(engine::UnitSymbol(unit)); }
 
 DiagonalUnit UnitNamed(const QString& name) {
-    if (name == QLatin1String("cm")) return DiagonalUnit::Centimetre;
-    if (name == QLatin1String("mm")) return DiagonalUnit::Millimetre;
-    return DiagonalUnit::Inch;
+    return engine::UnitOfSymbol(name.toStdString()).value_or(DiagonalUnit::Inch);
 }
 
 std::string Text(const QVariant& value) { return value.toString().toStdString(); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/display_geometry.h"
@@ -146,6 +147,78 @@ TEST(DisplayArgument, RadiusFollowsTheRatio) {
                             "34/1800 R", "34@21:9/1800R/2R"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(compare::ParseDisplay(bad, '.'), compare::InputError);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each piece of a DISPLAY as typed and where it starts, counted by hand; a piece not given is
+// empty at the place it would take. canonical is what FormatDisplay writes back, none for a
+// text that is canonical itself.
+struct TPiecesRow {
+    const char* text;
+    char separator;
+    compare::TPiece diagonal;
+    compare::TPiece unit;
+    compare::TPiece ratio;
+    compare::TPiece radius;
+    const char* canonical;
+};
+
+TEST(DisplayArgument, PiecesStandWhereTheyWereTyped) {
+    const TPiecesRow rows[] = {
+        // Canonical texts: written back as they are (no canonical column).
+        {"27", '.', {"27", 0}, {"", 2}, {"", 2}, {"", 2}, nullptr},
+        {"140cm@16:9", '.', {"140", 0}, {"cm", 3}, {"16:9", 6}, {"", 10}, nullptr},
+        {"34@3440x1440/1800R", '.', {"34", 0}, {"", 2}, {"3440x1440", 3}, {"1800", 13}, nullptr},
+        {"27,5@2,35:1", ',', {"27,5", 0}, {"", 4}, {"2,35:1", 5}, {"", 11}, nullptr},
+        {"1.8e3mm@1.85", '.', {"1.8e3", 0}, {"mm", 5}, {"1.85", 8}, {"", 12}, nullptr},
+        {"34/1799,5R", ',', {"34", 0}, {"", 2}, {"", 2}, {"1799,5", 3}, nullptr},
+        // Other spellings, all written back the one way: blanks around the number, the unit in
+        // any case, the inch named, a small r, a capital X (the header's example first).
+        {" 27,5 CM@2,35:1/1800r",
+         ',',
+         {"27,5", 1},
+         {"CM", 6},
+         {"2,35:1", 9},
+         {"1800", 16},
+         "27,5cm@2,35:1/1800R"},
+        {"55 mm", '.', {"55", 0}, {"mm", 3}, {"", 5}, {"", 5}, "55mm"},
+        {"27 ", '.', {"27", 0}, {"", 3}, {"", 3}, {"", 3}, "27"},
+        {"49In/1000r", '.', {"49", 0}, {"In", 2}, {"", 4}, {"1000", 5}, "49/1000R"},
+        {"32 Mm@64X27", '.', {"32", 0}, {"Mm", 3}, {"64X27", 6}, {"", 11}, "32mm@64X27"},
+    };
+    for (const TPiecesRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        const compare::TDisplayArgument read = compare::ParseDisplay(row.text, row.separator);
+        EXPECT_EQ(read.Pieces.Diagonal, row.diagonal);
+        EXPECT_EQ(read.Pieces.Unit, row.unit);
+        EXPECT_EQ(read.Pieces.Ratio, row.ratio);
+        EXPECT_EQ(read.Pieces.Radius, row.radius);
+        const std::string written = compare::FormatDisplay(read);
+        EXPECT_EQ(written, row.canonical ? row.canonical : row.text);
+        // The canonical text reads as the same display, and is its own canonical text.
+        const compare::TDisplayArgument again = compare::ParseDisplay(written, row.separator);
+        EXPECT_EQ(again.Value, read.Value);
+        EXPECT_EQ(again.Unit, read.Unit);
+        EXPECT_EQ(again.Ratio, read.Ratio);
+        EXPECT_EQ(again.RatioText, read.RatioText);
+        EXPECT_EQ(again.Radius, read.Radius);
+        EXPECT_EQ(compare::FormatDisplay(again), written);
+    }
+}
+
+// The planner gives a ratio field even when it is empty: it is written, and refused as missing.
+TEST(DisplayArgument, GivenRatioIsWrittenEvenEmpty) {
+    EXPECT_EQ(compare::FormatDisplay("27", LengthUnit::Centimetre, "", std::nullopt), "27cm@");
+    EXPECT_EQ(compare::FormatDisplay("27", LengthUnit::Inch, std::nullopt, "1800"), "27/1800R");
+    try {
+        compare::ParseDisplay("27cm@", '.');
+        ADD_FAILURE() << "27cm@ was read";
+    } catch (const compare::InputError& error) {
+        EXPECT_STREQ(error.what(), "Invalid ratio in '27cm@': the ratio is missing after the @");
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/engine.h"
 
 namespace {
@@ -67,6 +69,48 @@ TEST(DisplayUnits, FigureLinesInAnotherInchChangeOnlyTheInches) {
     EXPECT_EQ(lines[0], "Largura Display1: 580 mm");
     EXPECT_EQ(lines[2], "Dois lado a lado teriam diagonal de: 1238,88 mm (48,77\")");
     EXPECT_EQ(lines[3], "Quatro em tile teriam diagonal de: 1450,00 mm (57,09\")");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisplayUnits, SymbolsAreReadInAnyCaseAndWrittenSmall) {
+    struct Row {
+        const char* text;
+        std::optional<engine::LengthUnit> unit;
+    };
+    const Row rows[] = {
+        {"in", engine::LengthUnit::Inch},
+        {"IN", engine::LengthUnit::Inch},
+        {"cm", engine::LengthUnit::Centimetre},
+        {"Cm", engine::LengthUnit::Centimetre},
+        {"mm", engine::LengthUnit::Millimetre},
+        {"mM", engine::LengthUnit::Millimetre},
+        {"", std::nullopt},
+        {"cm ", std::nullopt},
+        {"ft", std::nullopt},
+        {"inch", std::nullopt},
+        {"m", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(engine::UnitOfSymbol(row.text), row.unit);
+    }
+    const struct {
+        engine::LengthUnit unit;
+        const char* symbol;
+        const char* plural;
+    } words[] = {
+        {engine::LengthUnit::Inch, "in", "inches"},
+        {engine::LengthUnit::Centimetre, "cm", "centimetres"},
+        {engine::LengthUnit::Millimetre, "mm", "millimetres"},
+    };
+    for (const auto& row : words) {
+        SCOPED_TRACE(row.symbol);
+        EXPECT_STREQ(engine::UnitSymbol(row.unit), row.symbol);
+        EXPECT_STREQ(engine::UnitPluralName(row.unit), row.plural);
+    }
 }
 
 }  // namespace

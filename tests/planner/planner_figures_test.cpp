@@ -90,11 +90,14 @@ private slots:
     void FiguresAreOrvalenCompares();
     void DisplayArgumentsReadBack_data();
     void DisplayArgumentsReadBack();
+    void PlannedDisplaysReadBack();
+    void EachBadDisplayIsToldBesideIt();
     void InternationalInchIsTheDefault();
     void BadFieldKeepsTheLastGoodView();
     void CommandLineQuotesForTheShell();
     void ExportsAndCopiesReadBack();
     void RatioPresetsGiveTheirRatio();
+    void WindowGoesWithTheRatioFieldInFocus();
     void FieldTextsWithTheComma_data();
     void FieldTextsWithTheComma();
     void CommaLocaleShowsAndTakesTheComma();
@@ -213,6 +216,61 @@ void TPlannerFiguresTest::DisplayArgumentsReadBack() {
     QTEST(QString::fromStdString(d.Ratio), "ratio");
     QTEST(QString::fromStdString(d.Radius), "radius");
     QTEST(QString::fromStdString(planner::DisplayArgument(d)), "written");
+}
+
+void TPlannerFiguresTest::PlannedDisplaysReadBack() {
+    // Displays as the planner keeps them, with good fields; no name, as an argument has none.
+    const TPlannedDisplay displays[] = {
+        Planned("27", DiagonalUnit::Inch, "16:9"),
+        Planned("140", DiagonalUnit::Centimetre, "64:27"),
+        Planned("1200.5", DiagonalUnit::Millimetre, "2.35:1"),
+        Planned("34", DiagonalUnit::Inch, "3440x1440", "1800"),
+        Planned("49", DiagonalUnit::Inch, "32:9", "1000"),
+        Planned("1.5E1", DiagonalUnit::Centimetre, "1.85", "799.5"),
+        Planned("0", DiagonalUnit::Millimetre, "3840X2160"),
+    };
+    for (const TPlannedDisplay& d : displays) {
+        const std::string argument = planner::DisplayArgument(d);
+        QVERIFY2(planner::DisplayFromArgument(argument) == d, argument.c_str());
+    }
+}
+
+void TPlannerFiguresTest::EachBadDisplayIsToldBesideIt() {
+    // Good and bad displays mixed, each message beside its own display: the reader's errors and
+    // those found computing (a radius too tight for the panel, a diagonal beyond the limit).
+    const TPlan plan = PlanOf({
+        Planned("27", DiagonalUnit::Inch, "16:9"),
+        Planned("27", DiagonalUnit::Inch, "0:1"),
+        Planned("3x", DiagonalUnit::Inch, "16:9"),
+        Planned("34", DiagonalUnit::Inch, "21:9", "100"),
+        Planned("24", DiagonalUnit::Centimetre, "16:10"),
+        Planned("1e9", DiagonalUnit::Inch, "16:9"),
+        Planned("27", DiagonalUnit::Inch, ""),
+    });
+    const std::vector<std::string> expected = {
+        "",
+        "Invalid ratio in '27@0:1': the ratio is zero",
+        "Invalid unit in '3x@16:9': 'x' is not in, cm or mm",
+        "Invalid curve radius in '34@21:9/100R': the curve radius must exceed the width divided "
+        "by pi (less than half a circle)",
+        "",
+        // 2^31 mm over 25.4 mm, the last whole inch below it.
+        "Diagonal too large: the limit is 84546600 inches",
+        "Invalid ratio in '27@': the ratio is missing after the @",
+    };
+    const planner::TEvaluation e = planner::Evaluate(plan);
+    QVERIFY(!e.Comparison.has_value());
+    QCOMPARE(e.Problems.Displays, expected);
+    QVERIFY(e.Problems.Count.empty());
+
+    // With the comma, a bad display is quoted as its field shows it; a good one says nothing.
+    const planner::TEvaluation comma =
+        planner::Evaluate(PlanOf({Planned("27.5", DiagonalUnit::Inch, "2.35:1"),
+                                  Planned("27.5x", DiagonalUnit::Inch, "2.35:1")}),
+                          ',');
+    QCOMPARE(
+        comma.Problems.Displays,
+        std::vector<std::string>({"", "Invalid unit in '27,5x@2,35:1': 'x' is not in, cm or mm"}));
 }
 
 void TPlannerFiguresTest::InternationalInchIsTheDefault() {
@@ -394,6 +452,24 @@ void TPlannerFiguresTest::RatioPresetsGiveTheirRatio() {
     // 21:9 is two different panels.
     ratio->setCurrentIndex(ratio->findText(QStringLiteral("21:9 (43:18)")));
     QCOMPARE(window.Shown()->Displays[0].Argument.Ratio, 43.0 / 18.0);
+}
+
+void TPlannerFiguresTest::WindowGoesWithTheRatioFieldInFocus() {
+    // The ratio field completes "1" to a preset's label, and its focus going as the window is
+    // destroyed picks that preset: the window must not change its plan then, being half gone.
+    QTemporaryDir folder;
+    planner::TStartOptions start;
+    start.Plan = PlanOf({Planned("34", DiagonalUnit::Inch, "16:9")});
+    auto window = std::make_unique<planner::TPlannerWindow>(SettingsIn(folder), start);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* ratio = window->findChild<QComboBox*>(QStringLiteral("ratio"));
+    QVERIFY(ratio != nullptr && ratio->lineEdit() != nullptr);
+    ratio->lineEdit()->setFocus();
+    ratio->lineEdit()->selectAll();
+    QTest::keyClick(ratio->lineEdit(), Qt::Key_1);
+    QCOMPARE(window->Plan().Displays[0].Ratio, std::string("16:10"));
+    window.reset();
 }
 
 void TPlannerFiguresTest::FieldTextsWithTheComma_data() {
