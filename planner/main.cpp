@@ -7,11 +7,11 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "desktop/desktop_integration.h"
+#include "desktop/startup_preload.h"
 #include "planner/main_window.h"
 #include "planner/session.h"
 #include "planner/translation.h"
-#include "ui/desktop_integration.h"
-#include "ui/startup_preload.h"
 
 namespace {
 
@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    ui::PreferX11Platform();
+    desktop::PreferX11Platform();
     // As the classic program starts: the font configuration loads while the application
     // connects to the display, the session bus and the icon's pictures while the window is
     // built.
-    ui::TPreload fonts(ui::LoadFontConfiguration);
+    desktop::TPreload fonts(desktop::LoadFontConfiguration);
     QApplication application(argc, argv);
-    ui::TBusAndIconPreload busAndIcon;
+    desktop::TBusAndIconPreload busAndIcon;
     NameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.example.Orvalen.Planner"));
     QTranslator translator;

@@ -8,8 +8,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,12 +18,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -35,8 +30,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "compare/output.h"
-#include "compare/svg_drawing.h"
+#include "planner/calibration_dialog.h"
+#include "planner/exports.h"
 #include "planner/figures_model.h"
 #include "planner/scale_view.h"
 #include "planner/translation.h"
@@ -46,6 +41,9 @@ namespace planner {
 namespace {
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The window's size and place in the settings file, as QWidget::saveGeometry writes them.
+constexpr QLatin1StringView kGeometryKey("window/geometry");
 
 // An error label beside a field: empty and hidden while the field is good.
 QLabel* ErrorLabel(QWidget* parent) {
@@ -58,6 +56,24 @@ QLabel* ErrorLabel(QWidget* parent) {
     return label;
 }
 
+// A field's row in a form: the field named, and announced by its label's text without the
+// mnemonic and the colon; the label takes the field as its buddy.
+void AddField(QFormLayout& form, QWidget* field, const QString& label, const QString& name) {
+    field->setObjectName(name);
+    field->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    auto* buddy = new QLabel(label, form.parentWidget());
+    buddy->setBuddy(field);
+    form.addRow(buddy, field);
+}
+
+// The error row below a field of the form, named after the field.
+QLabel* AddErrorRow(QFormLayout& form, const QString& fieldName) {
+    QLabel* error = ErrorLabel(form.parentWidget());
+    error->setObjectName(fieldName + QStringLiteral("Error"));
+    form.addRow(error);
+    return error;
+}
+
 void ShowError(QLabel* label, QWidget* field, const std::string& message) {
     const QString text = message.empty() ? QString() : FromStd(message);
     const QString shown = text.isEmpty() ? QString() : QStringLiteral("⚠ ") + text;
@@ -68,46 +84,6 @@ void ShowError(QLabel* label, QWidget* field, const std::string& message) {
         field->setAccessibleDescription(text);
     }
 }
-
-bool WriteText(const QString& path, const QByteArray& bytes, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-// The card the user matches with a real bank card.
-class TCardWidget : public QWidget {
-public:
-    explicit TCardWidget(QWidget* parent) : QWidget(parent) {
-        setMinimumSize(420, 280);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    void SetCardWidth(double logicalWidth) {
-        m_width = logicalWidth;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        const double height = m_width * kCardHeightMillimetres / kCardWidthMillimetres;
-        const QRectF card(10, 10, m_width, height);
-        painter.setPen(QPen(palette().color(QPalette::Text), 1));
-        painter.setBrush(QColor(0xdd, 0xe8, 0xf4));
-        painter.drawRoundedRect(card, m_width * 3.18 / kCardWidthMillimetres,
-                                m_width * 3.18 / kCardWidthMillimetres);
-        painter.drawText(
-            card.adjusted(8, 8, -8, -8), Qt::AlignCenter,
-            QCoreApplication::translate("planner::TPlannerWindow", "85.60 x 53.98 mm"));
-    }
-
-private:
-    double m_width = 0;
-};
 
 }  // namespace
 
@@ -190,22 +166,15 @@ void TPlannerWindow::BuildWidgets() {
 
     auto* displayBox = new QGroupBox(tr("Chosen display"), side);
     auto* form = new QFormLayout(displayBox);
-    const auto field = [&](QWidget* w, const QString& label, const QString& name) {
-        w->setObjectName(name);
-        w->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-        auto* l = new QLabel(label, displayBox);
-        l->setBuddy(w);
-        form->addRow(l, w);
-    };
     m_name = new QLineEdit(displayBox);
-    field(m_name, tr("&Name:"), QStringLiteral("name"));
+    AddField(*form, m_name, tr("&Name:"), QStringLiteral("name"));
     m_diagonal = new QLineEdit(displayBox);
-    field(m_diagonal, tr("Dia&gonal:"), QStringLiteral("diagonal"));
+    AddField(*form, m_diagonal, tr("Dia&gonal:"), QStringLiteral("diagonal"));
     m_unit = new QComboBox(displayBox);
     m_unit->addItem(tr("inches"), static_cast<int>(DiagonalUnit::Inch));
     m_unit->addItem(tr("centimetres"), static_cast<int>(DiagonalUnit::Centimetre));
     m_unit->addItem(tr("millimetres"), static_cast<int>(DiagonalUnit::Millimetre));
-    field(m_unit, tr("&Unit:"), QStringLiteral("unit"));
+    AddField(*form, m_unit, tr("&Unit:"), QStringLiteral("unit"));
     m_ratio = new QComboBox(displayBox);
     m_ratio->setEditable(true);
     m_ratio->setInsertPolicy(QComboBox::NoInsert);
@@ -214,48 +183,37 @@ void TPlannerWindow::BuildWidgets() {
     }
     m_ratio->setToolTip(
         tr("W:H, a decimal such as %1, or a resolution such as 2560x1440").arg(Shown("1.85")));
-    field(m_ratio, tr("Rat&io:"), QStringLiteral("ratio"));
+    AddField(*form, m_ratio, tr("Rat&io:"), QStringLiteral("ratio"));
     m_radius = new QLineEdit(displayBox);
     m_radius->setPlaceholderText(tr("flat; e.g. 1800 for 1800R"));
-    field(m_radius, tr("&Curve radius (mm):"), QStringLiteral("radius"));
-    m_displayError = ErrorLabel(displayBox);
-    m_displayError->setObjectName(QStringLiteral("displayError"));
-    form->addRow(m_displayError);
+    AddField(*form, m_radius, tr("&Curve radius (mm):"), QStringLiteral("radius"));
+    m_displayError = AddErrorRow(*form, QStringLiteral("display"));
     sideLayout->addWidget(displayBox);
 
     auto* optionsBox = new QGroupBox(tr("For every display"), side);
     auto* options = new QFormLayout(optionsBox);
-    const auto option = [&](QWidget* w, const QString& label, const QString& name, QLabel** error) {
-        w->setObjectName(name);
-        w->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-        auto* l = new QLabel(label, optionsBox);
-        l->setBuddy(w);
-        options->addRow(l, w);
-        if (error != nullptr) {
-            *error = ErrorLabel(optionsBox);
-            (*error)->setObjectName(name + QStringLiteral("Error"));
-            options->addRow(*error);
-        }
-    };
     m_inch = new QComboBox(optionsBox);
     m_inch->addItem(tr("International inch (25.4 mm)"), static_cast<int>(InchKind::International));
     m_inch->addItem(tr("Classic program's inch (25 mm)"), static_cast<int>(InchKind::Classic));
-    option(m_inch, tr("Inch:"), QStringLiteral("inch"), nullptr);
+    AddField(*options, m_inch, tr("Inch:"), QStringLiteral("inch"));
     m_distance = new QLineEdit(optionsBox);
     m_distance->setPlaceholderText(tr("e.g. %1, 80cm, 98in").arg(Shown("2.5m")));
-    option(m_distance, tr("Viewing dis&tance:"), QStringLiteral("distance"), &m_distanceError);
+    AddField(*options, m_distance, tr("Viewing dis&tance:"), QStringLiteral("distance"));
+    m_distanceError = AddErrorRow(*options, QStringLiteral("distance"));
     m_bezels = new QLineEdit(optionsBox);
     // The sides are separated by ";" where the comma is the decimal separator.
     m_bezels->setPlaceholderText(
         tr("mm all round, or left%1top%1right%1bottom").arg(Shown(",", true)));
-    option(m_bezels, tr("&Bezels (mm):"), QStringLiteral("bezels"), &m_bezelsError);
+    AddField(*options, m_bezels, tr("&Bezels (mm):"), QStringLiteral("bezels"));
+    m_bezelsError = AddErrorRow(*options, QStringLiteral("bezels"));
     m_content = new QLineEdit(optionsBox);
     m_content->setPlaceholderText(tr("e.g. %1").arg(Shown("2.39:1")));
-    option(m_content, tr("C&ontent aspect:"), QStringLiteral("content"), &m_contentError);
+    AddField(*options, m_content, tr("C&ontent aspect:"), QStringLiteral("content"));
+    m_contentError = AddErrorRow(*options, QStringLiteral("content"));
     m_equivalent = new QLineEdit(optionsBox);
     m_equivalent->setPlaceholderText(tr("e.g. 16:9"));
-    option(m_equivalent, tr("E&quivalent in ratio:"), QStringLiteral("equivalent"),
-           &m_equivalentError);
+    AddField(*options, m_equivalent, tr("E&quivalent in ratio:"), QStringLiteral("equivalent"));
+    m_equivalentError = AddErrorRow(*options, QStringLiteral("equivalent"));
     sideLayout->addWidget(optionsBox);
 
     auto* viewBox = new QGroupBox(tr("View"), side);
@@ -343,7 +301,7 @@ void TPlannerWindow::BuildWidgets() {
     connect(m_unit, &QComboBox::currentIndexChanged, this, &TPlannerWindow::EditorChanged);
     connect(m_ratio, &QComboBox::currentIndexChanged, this, [this](int index) {
         // A preset puts its ratio in the field: "21:9 (64:27)" stands for 64:27.
-        if (m_filling || index < 0) return;
+        if (index < 0) return;
         m_ratio->setEditText(Shown(m_ratio->itemData(index).toString().toStdString()));
         EditorChanged();
     });
@@ -352,16 +310,16 @@ void TPlannerWindow::BuildWidgets() {
         connect(edit, &QLineEdit::textEdited, this, &TPlannerWindow::OptionsChanged);
     }
     connect(m_inch, &QComboBox::currentIndexChanged, this, &TPlannerWindow::OptionsChanged);
-    connect(m_scale, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_filling) SetScaleMode(static_cast<ScaleMode>(m_scale->currentData().toInt()));
-    });
+    connect(m_scale, &QComboBox::currentIndexChanged, this,
+            [this] { SetScaleMode(static_cast<ScaleMode>(m_scale->currentData().toInt())); });
     connect(m_arrangement, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_filling) return;
         m_plan.Options.Arrange = static_cast<Arrangement>(m_arrangement->currentData().toInt());
         Reevaluate();
-        // While a field is wrong the last good comparison stays in view, in the new arrangement.
+        // While a field is wrong the last good comparison stays in view, in the new
+        // arrangement, and the exports and the copied command follow it.
         if (!m_evaluation.Comparison && m_shown) {
             m_shown->Figures.Arrange = m_plan.Options.Arrange;
+            m_shownPlan.Options.Arrange = m_plan.Options.Arrange;
             m_view->SetComparison(*m_shown, Names());
             ShowScale();
         }
@@ -373,11 +331,14 @@ void TPlannerWindow::BuildWidgets() {
     });
 
     FillOptions();
-    m_filling = true;
-    m_scale->setCurrentIndex(m_scale->findData(static_cast<int>(m_mode)));
-    m_filling = false;
+    {
+        const QSignalBlocker blocker(m_scale);
+        m_scale->setCurrentIndex(m_scale->findData(static_cast<int>(m_mode)));
+    }
     m_scroll->setWidgetResizable(m_mode == ScaleMode::Fit);
-    resize(1200, 800);
+    // Where the user left the window last time; the first time, a size with room for the view
+    // and eight displays' figures.
+    if (!restoreGeometry(m_settings->value(kGeometryKey).toByteArray())) resize(1200, 800);
 }
 
 void TPlannerWindow::BuildMenus() {
@@ -405,7 +366,13 @@ void TPlannerWindow::BuildMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     QAction* command = edit->addAction(tr("Copy as &command"));
     connect(command, &QAction::triggered, this, [this] {
-        QGuiApplication::clipboard()->setText(FromStd(CommandLine(m_plan)));
+        // The command of the comparison in view, which the exports write too.
+        QString error;
+        if (!Compared(error)) {
+            statusBar()->showMessage(error, 5000);
+            return;
+        }
+        QGuiApplication::clipboard()->setText(CommandText());
         statusBar()->showMessage(tr("The orvalen-compare command is on the clipboard"), 5000);
     });
     QAction* figures = edit->addAction(tr("Copy &figures as text"));
@@ -517,15 +484,19 @@ void TPlannerWindow::RefreshList() {
 void TPlannerWindow::FillEditor() {
     const int i = Current();
     if (i < 0) return;
-    m_filling = true;
-    const TPlannedDisplay& d = m_plan.Displays[static_cast<std::size_t>(i)];
-    m_name->setText(FromStd(d.Name));
-    m_diagonal->setText(Shown(d.Diagonal));
-    m_unit->setCurrentIndex(m_unit->findData(static_cast<int>(d.Unit)));
-    m_ratio->setCurrentIndex(-1);
-    m_ratio->setEditText(Shown(d.Ratio));
-    m_radius->setText(Shown(d.Radius));
-    m_filling = false;
+    {
+        // Filling the fields is no edit. The line edits' setText emits no textEdited; the
+        // combo boxes' changes are held back.
+        const QSignalBlocker unitBlocker(m_unit);
+        const QSignalBlocker ratioBlocker(m_ratio);
+        const TPlannedDisplay& d = m_plan.Displays[static_cast<std::size_t>(i)];
+        m_name->setText(FromStd(d.Name));
+        m_diagonal->setText(Shown(d.Diagonal));
+        m_unit->setCurrentIndex(m_unit->findData(static_cast<int>(d.Unit)));
+        m_ratio->setCurrentIndex(-1);
+        m_ratio->setEditText(Shown(d.Ratio));
+        m_radius->setText(Shown(d.Radius));
+    }
     ShowError(m_displayError, m_diagonal,
               static_cast<std::size_t>(i) < m_evaluation.Problems.Displays.size()
                   ? m_evaluation.Problems.Displays[static_cast<std::size_t>(i)]
@@ -536,20 +507,21 @@ void TPlannerWindow::FillEditor() {
 }
 
 void TPlannerWindow::FillOptions() {
-    m_filling = true;
+    // As in FillEditor: only the combo box's change would read back as an edit.
+    const QSignalBlocker blocker(m_inch);
     m_inch->setCurrentIndex(m_plan.Options.Inch == InchKind::Classic ? 1 : 0);
     m_distance->setText(Shown(m_plan.Options.Distance));
     m_bezels->setText(Shown(m_plan.Options.Bezels, true));
     m_content->setText(Shown(m_plan.Options.Content));
     m_equivalent->setText(Shown(m_plan.Options.Equivalent));
+    const QSignalBlocker arrangementBlocker(m_arrangement);
     m_arrangement->setCurrentIndex(
         m_arrangement->findData(static_cast<int>(m_plan.Options.Arrange)));
-    m_filling = false;
 }
 
 void TPlannerWindow::EditorChanged() {
     const int i = Current();
-    if (m_filling || i < 0) return;
+    if (i < 0) return;
     TPlannedDisplay& d = m_plan.Displays[static_cast<std::size_t>(i)];
     const TPlannedDisplay before = d;
     d.Name = m_name->text().toStdString();
@@ -564,7 +536,6 @@ void TPlannerWindow::EditorChanged() {
 }
 
 void TPlannerWindow::OptionsChanged() {
-    if (m_filling) return;
     m_plan.Options.Inch = static_cast<InchKind>(m_inch->currentData().toInt());
     m_plan.Options.Distance = Kept(m_distance->text());
     m_plan.Options.Bezels = Kept(m_bezels->text(), true);
@@ -598,6 +569,7 @@ void TPlannerWindow::Reevaluate() {
     // The last good comparison stays in view while a field is wrong.
     if (m_evaluation.Comparison) {
         m_shown = m_evaluation.Comparison;
+        m_shownPlan = m_plan;
         const QStringList names = Names();
         m_view->SetComparison(*m_shown, names);
         const TFiguresModel::TChange change = m_figures->SetComparison(*m_shown, names);
@@ -695,9 +667,10 @@ void TPlannerWindow::ShowScale() {
 
 void TPlannerWindow::SetScaleMode(ScaleMode mode) {
     m_mode = mode;
-    m_filling = true;
-    m_scale->setCurrentIndex(m_scale->findData(static_cast<int>(mode)));
-    m_filling = false;
+    {
+        const QSignalBlocker blocker(m_scale);
+        m_scale->setCurrentIndex(m_scale->findData(static_cast<int>(mode)));
+    }
     ShowScale();
 }
 
@@ -711,89 +684,43 @@ void TPlannerWindow::Calibrate(double devicePixelsPerMillimetre) {
 }
 
 void TPlannerWindow::OpenCalibration() {
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("calibration"));
-    dialog.setWindowTitle(tr("Calibrate the screen"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QLabel(tr("Hold a bank card (or any ID-1 card) against the screen and "
-                               "widen or narrow the drawn card with the slider or the arrow "
-                               "keys until both are the same width."),
-                            &dialog);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* card = new TCardWidget(&dialog);
-    card->setObjectName(QStringLiteral("card"));
-    layout->addWidget(card, 1);
-    auto* slider = new QSlider(Qt::Horizontal, &dialog);
-    slider->setObjectName(QStringLiteral("cardWidth"));
-    slider->setAccessibleName(tr("Card width"));
-    const double ratio = devicePixelRatioF();
-    // Tenths of a logical pixel, from 1 to 20 device pixels per millimetre.
-    slider->setRange(static_cast<int>(CardLogicalWidth(1, ratio) * 10),
-                     static_cast<int>(CardLogicalWidth(20, ratio) * 10));
-    slider->setValue(
-        static_cast<int>(CardLogicalWidth(TrueScale().DevicePixelsPerMillimetre, ratio) * 10));
-    slider->setSingleStep(5);
-    slider->setPageStep(50);
-    auto* figure = new QLabel(&dialog);
-    const auto show = [=, this] {
-        const double width = slider->value() / 10.0;
-        card->SetCardWidth(width);
-        figure->setText(tr("%1 pixels per millimetre")
-                            .arg(Decimal(PixelsPerMillimetreFromCard(width, ratio), 3)));
-    };
-    connect(slider, &QSlider::valueChanged, &dialog, show);
-    show();
-    layout->addWidget(slider);
-    layout->addWidget(figure);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    slider->setFocus();
-    if (dialog.exec() == QDialog::Accepted) {
-        Calibrate(PixelsPerMillimetreFromCard(slider->value() / 10.0, ratio));
-    }
+    const std::optional<double> density =
+        AskForCalibration(*this, TrueScale().DevicePixelsPerMillimetre,
+                          [this](double figure) { return Decimal(figure, 3); });
+    if (density) Calibrate(*density);
 }
 
-QString TPlannerWindow::CsvText() const {
-    if (!m_shown) return {};
-    return FromStd(compare::OutputFormatNamed("csv")->Comparison(*m_shown, kPlanSeparator));
-}
+QString TPlannerWindow::CsvText() const { return m_shown ? planner::CsvText(*m_shown) : QString(); }
 
 QString TPlannerWindow::JsonText() const {
-    if (!m_shown) return {};
-    return FromStd(compare::OutputFormatNamed("json")->Comparison(*m_shown, kPlanSeparator));
+    return m_shown ? planner::JsonText(*m_shown) : QString();
+}
+
+bool TPlannerWindow::Compared(QString& error) const {
+    if (m_shown) return true;
+    // Only a plan whose every field is good has ever been compared: there is nothing to give.
+    error = tr("nothing is compared yet; correct the fields marked with ⚠ first");
+    return false;
 }
 
 bool TPlannerWindow::ExportSvg(const QString& path, QString& error) const {
-    if (!m_shown) return false;
-    return WriteText(path, QByteArray::fromStdString(compare::SvgDrawing(*m_shown)), error);
+    return Compared(error) && planner::ExportSvg(*m_shown, path, error);
 }
 
 bool TPlannerWindow::ExportPng(const QString& path, QString& error) const {
-    const QImage picture = m_view->Picture();
-    if (picture.isNull()) {
-        // A true-size view of a stadium screen: no picture of that many pixels can be made.
-        error = tr("the view is too large for a picture (%1 x %2 pixels)")
-                    .arg(m_view->width())
-                    .arg(m_view->height());
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return Compared(error) && planner::ExportPng(*m_view, path, error);
 }
 
 bool TPlannerWindow::ExportCsv(const QString& path, QString& error) const {
-    return WriteText(path, CsvText().toUtf8(), error);
+    return Compared(error) && planner::ExportCsv(*m_shown, path, error);
 }
 
 bool TPlannerWindow::ExportJson(const QString& path, QString& error) const {
-    return WriteText(path, JsonText().toUtf8(), error);
+    return Compared(error) && planner::ExportJson(*m_shown, path, error);
+}
+
+QString TPlannerWindow::CommandText() const {
+    return m_shown ? planner::CommandText(m_shownPlan) : QString();
 }
 
 void TPlannerWindow::ExportWithDialog(const QString& title, const QString& filter,
@@ -813,15 +740,18 @@ void TPlannerWindow::ExportWithDialog(const QString& title, const QString& filte
 void TPlannerWindow::closeEvent(QCloseEvent* event) {
     m_store->stop();
     StorePlan(*m_settings, m_plan);
+    m_settings->setValue(kGeometryKey, saveGeometry());
     m_settings->sync();
     event->accept();
 }
 
-void TPlannerWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    // Another screen may have another density or calibration.
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        ShowScale();
+void TPlannerWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Another screen may have another density or calibration. The window system's window
+    // exists from the first show on (and is made anew should the widget lose it).
+    if (QWindow* handle = windowHandle(); handle != nullptr && handle != m_watchedWindow) {
+        m_watchedWindow = handle;
+        connect(handle, &QWindow::screenChanged, this, &TPlannerWindow::ShowScale);
     }
 }
 

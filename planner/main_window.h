@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSettings>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ class QPushButton;
 class QScrollArea;
 class QTableView;
 class QTimer;
+class QWindow;
 
 namespace planner {
 
@@ -42,6 +44,8 @@ public:
     const TEvaluation& Evaluation() const { return m_evaluation; }
     // The comparison the view and the table show: the last plan that could be compared.
     const std::optional<compare::TComparison>& Shown() const { return m_shown; }
+    // The plan that comparison came from (the plan itself while every field is good).
+    const TPlan& ShownPlan() const { return m_shownPlan; }
     TScaleView& View() const { return *m_view; }
     TFiguresModel& Figures() const { return *m_figures; }
     TTrueScale TrueScale() const;
@@ -60,10 +64,13 @@ public:
     bool ExportJson(const QString& path, QString& error) const;
     QString CsvText() const;
     QString JsonText() const;
+    // The orvalen-compare command of the plan last compared, whose figures the exports write
+    // (empty before any plan could be compared); Edit > Copy as command copies it.
+    QString CommandText() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -80,6 +87,8 @@ private:
     void DuplicateDisplay();
     void MoveDisplay(int by);
     void OpenCalibration();
+    // True once a plan could be compared; else false with the reason in error.
+    bool Compared(QString& error) const;
     void ExportWithDialog(const QString& title, const QString& filter,
                           bool (TPlannerWindow::*write)(const QString&, QString&) const);
     QStringList Names() const;
@@ -97,11 +106,11 @@ private:
     TPlan m_plan;
     TEvaluation m_evaluation;
     std::optional<compare::TComparison> m_shown;
+    TPlan m_shownPlan;
     std::optional<double> m_commandLineDensity;
     ScaleMode m_mode = ScaleMode::TrueSize;
     // The decimal separator of the fields and the figures, the interface's locale's.
     char m_separator = kPlanSeparator;
-    bool m_filling = false;
 
     QListWidget* m_list = nullptr;
     QPushButton* m_add = nullptr;
@@ -133,6 +142,8 @@ private:
     TFiguresModel* m_figures = nullptr;
     QTableView* m_table = nullptr;
     QTimer* m_store = nullptr;
+    // The window system's window whose change of screen the window follows.
+    QPointer<QWindow> m_watchedWindow;
     // The width of every cell's text in the table's font, by column, and of each column's
     // widest when it was last sized.
     std::vector<std::vector<int>> m_textWidths;

@@ -4,20 +4,12 @@
 #include "ui/desktop_integration.h"
 
 #include <QAccessibleWidget>
-#include <QByteArray>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
-#include <QtGlobal>
 
 namespace ui {
 
 namespace {
-
-constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
-
-// The sizes carried in the program (the icon theme's PNG files, by their folder).
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64};
 
 QAccessibleInterface* FormAsWindow(const QString& className, QObject* object) {
     if (className != QLatin1String("ui::TForm1") && className != QLatin1String("ui::TForm2")) {
@@ -37,28 +29,6 @@ void AnnounceFormsAsWindows() {
         return true;
     }();
     (void)installed;
-}
-
-void PreferX11Platform() {
-    if (qEnvironmentVariableIsEmpty(kPlatformVariable)) {
-        qputenv(kPlatformVariable, QByteArray(kPreferredPlatforms));
-    }
-}
-
-QList<QImage> ProgramIconImages() {
-    QList<QImage> images;
-    for (const int size : kIconSizes) {
-        const QImage image(
-            QStringLiteral(":/orvalen/icons/%1x%1/apps/org.example.Orvalen.png").arg(size), "PNG");
-        if (image.size() == QSize(size, size)) images.append(image);
-    }
-    return images;
-}
-
-QIcon ProgramIcon(const QList<QImage>& images) {
-    QIcon icon;
-    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
 }
 
 }  // namespace ui

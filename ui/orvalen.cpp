@@ -6,19 +6,19 @@
 
 #include <QApplication>
 
+#include "desktop/desktop_integration.h"
+#include "desktop/startup_preload.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/desktop_integration.h"
 #include "ui/main.h"
-#include "ui/startup_preload.h"
 
 int main(int argc, char** argv) {
-    ui::PreferX11Platform();
+    desktop::PreferX11Platform();
     // The font configuration loads while the application connects to the display; the
     // session bus connects and the icon's pictures are decoded while the main window is built.
-    ui::TPreload fonts(ui::LoadFontConfiguration);
+    desktop::TPreload fonts(desktop::LoadFontConfiguration);
     ui::TApplication application(argc, argv);
-    ui::TBusAndIconPreload busAndIcon;
+    desktop::TBusAndIconPreload busAndIcon;
     fonts.Wait();
 
     // Created first, the main window is the application's main window; closing it ends the

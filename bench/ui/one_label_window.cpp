@@ -11,13 +11,13 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "ui/startup_preload.h"
+#include "desktop/startup_preload.h"
 #include "ui/vcl_look.h"
 
 int main(int argc, char** argv) {
-    ui::TPreload fonts(ui::LoadFontConfiguration);
+    desktop::TPreload fonts(desktop::LoadFontConfiguration);
     QApplication application(argc, argv);
-    ui::TPreload bus(ui::ConnectSessionBus);
+    desktop::TPreload bus(desktop::ConnectSessionBus);
     fonts.Wait();
     QWidget window;
     window.setWindowTitle(QStringLiteral("One label"));

@@ -633,6 +633,10 @@
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
+        <source>nothing is compared yet; correct the fields marked with ⚠ first</source>
+        <translation>nada foi comparado ainda; corrija primeiro os campos marcados com ⚠</translation>
+    </message>
+    <message>
         <source>Arrange&amp;ment:</source>
         <translation>Disposição:</translation>
     </message>

@@ -77,12 +77,6 @@ frame_geometry() {
 }
 visible_windows() { xdotool search --onlyvisible --class '^orvalen$' 2>/dev/null; }
 window_title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
-# focus_is WINDOW, as a condition of wait_until: says where the focus is.
-focus_is() {
-    focus=$(xdotool getwindowfocus 2>/dev/null)
-    echo "the focus is in ${focus:-no window}, not in $1"
-    [ "$focus" = "$1" ]
-}
 
 # click_at WINDOW X Y [BUTTON]: a click as a person makes it. The window manager, or Qt
 # without one, moves the focus into the window when the button goes down; as with a person's

@@ -64,11 +64,6 @@ start_planner() {
     }
     wait_until "$timeout_s" shown || { cat "$work/planner.log"; x11_describe "$app_pid"; return 1; }
 }
-focus_is() {
-    focus=$(xdotool getwindowfocus 2>/dev/null)
-    echo "the focus is in ${focus:-no window}, not in $1"
-    [ "$focus" = "$1" ]
-}
 # keys KEY...: typed into the window that has the focus, as a person types them.
 keys() { xdotool key --delay 50 "$@"; }
 file_written() {

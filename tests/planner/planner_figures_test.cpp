@@ -4,8 +4,12 @@
 // The planner's figures against orvalen-compare's for the same displays and options, and what
 // a wrong field does to the window.
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -96,6 +100,8 @@ private slots:
     void BadFieldKeepsTheLastGoodView();
     void CommandLineQuotesForTheShell();
     void ExportsAndCopiesReadBack();
+    void FailedExportsSayWhy();
+    void CopiedCommandIsTheExportedComparisons();
     void RatioPresetsGiveTheirRatio();
     void WindowGoesWithTheRatioFieldInFocus();
     void FieldTextsWithTheComma_data();
@@ -431,6 +437,97 @@ void TPlannerFiguresTest::ExportsAndCopiesReadBack() {
     QCOMPARE(chosen, QStringLiteral("Figure\tDisplay 2\nHeight (mm)\t%1\n")
                          .arg(QString::fromStdString(engine::TwoDecimalForm(
                              window.Shown()->Displays[1].Figures.Height, '.'))));
+}
+
+// Each export, by what the window offers.
+struct TExport {
+    const char* Name;
+    bool (planner::TPlannerWindow::*Write)(const QString&, QString&) const;
+};
+const TExport kExports[] = {
+    {"svg", &planner::TPlannerWindow::ExportSvg},
+    {"png", &planner::TPlannerWindow::ExportPng},
+    {"csv", &planner::TPlannerWindow::ExportCsv},
+    {"json", &planner::TPlannerWindow::ExportJson},
+};
+
+// A file that cannot be written, or a plan never compared, gives a reason, never an empty one,
+// and no file.
+void TPlannerFiguresTest::FailedExportsSayWhy() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("a folder")));
+    planner::TStartOptions start;
+    start.Plan = PlanOf({Planned("27", DiagonalUnit::Inch, "16:9")});
+    start.Scale = planner::ScaleMode::OnePixel;
+    planner::TPlannerWindow window(SettingsIn(folder), start);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const TExport& e : kExports) {
+        const QString name = QString::fromLatin1(e.Name);
+        const QString missingFolder = folder.filePath(QStringLiteral("missing/view.") + name);
+        const QString aFolder = folder.filePath(QStringLiteral("a folder"));
+        for (const QString& path : {missingFolder, aFolder}) {
+            QString error;
+            QVERIFY2(!(window.*e.Write)(path, error), qPrintable(name + QLatin1Char(' ') + path));
+            QVERIFY2(!error.trimmed().isEmpty(), qPrintable(name + QLatin1Char(' ') + path));
+        }
+        QVERIFY(!QFileInfo::exists(missingFolder));
+        QVERIFY(QFileInfo(aFolder).isDir());
+    }
+
+    // A plan whose fields were never all good has nothing to export.
+    planner::TStartOptions bad;
+    bad.Plan = PlanOf({Planned("x", DiagonalUnit::Inch, "16:9")});
+    planner::TPlannerWindow never(SettingsIn(folder), bad);
+    QVERIFY(!never.Shown().has_value());
+    for (const TExport& e : kExports) {
+        const QString path =
+            folder.filePath(QStringLiteral("never.") + QString::fromLatin1(e.Name));
+        QString error;
+        QVERIFY2(!(never.*e.Write)(path, error), e.Name);
+        QVERIFY2(!error.trimmed().isEmpty(), e.Name);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+    QVERIFY(never.CommandText().isEmpty());
+}
+
+// While a field is wrong, Edit > Copy as command copies the command of the plan in view, whose
+// figures orvalen-compare writes as the exports do.
+void TPlannerFiguresTest::CopiedCommandIsTheExportedComparisons() {
+    QTemporaryDir folder;
+    const TPlan good = PlanOf(
+        {Planned("34", DiagonalUnit::Inch, "21:9"), Planned("27", DiagonalUnit::Inch, "16:9")});
+    planner::TStartOptions start;
+    start.Plan = good;
+    planner::TPlannerWindow window(SettingsIn(folder), start);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* diagonal = window.findChild<QLineEdit*>(QStringLiteral("diagonal"));
+    QVERIFY(diagonal != nullptr);
+    QTest::keyClicks(diagonal, QStringLiteral("x"));
+    QCOMPARE(window.Plan().Displays[0].Diagonal, std::string("34x"));
+    QVERIFY(!window.Evaluation().Comparison.has_value());
+
+    QAction* copy = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("Copy as &command")) copy = action;
+    }
+    QVERIFY(copy != nullptr);
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), planner::CommandLine(good));
+    QVERIFY(planner::CommandLine(good) != planner::CommandLine(window.Plan()));
+
+    const QString csv = folder.filePath(QStringLiteral("figures.csv"));
+    QString error;
+    QVERIFY(window.ExportCsv(csv, error));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    std::vector<std::string> arguments = planner::CommandArguments(good);
+    arguments.insert(arguments.end(), {"--format", "csv"});
+    const TRun run = RunCompare(arguments);
+    QCOMPARE(run.Status, compare::kExitSuccess);
+    QCOMPARE(file.readAll().toStdString(), run.Out);
 }
 
 void TPlannerFiguresTest::RatioPresetsGiveTheirRatio() {

@@ -75,6 +75,7 @@ private slots:
     void CalibrationIsKeptPerScreen();
     void TrueSizeTakesTheBestKnownDensity();
     void LastSessionReopens();
+    void WindowComesBackWhereItWas();
     void CalibrationDialogWithTheKeys();
     void StartArguments_data();
     void StartArguments();
@@ -203,6 +204,37 @@ void TPlannerSettingsTest::LastSessionReopens() {
     QSettings reread(path, QSettings::IniFormat);
     QCOMPARE(planner::LoadCalibration(reread, planner::FactsOf(*window.screen())),
              std::optional<double>(5.5));
+}
+
+// The window's size and place are kept in the settings file: 1200 x 800 the first time, then
+// where the user left it.
+void TPlannerSettingsTest::WindowComesBackWhereItWas() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("planner.conf"));
+    const QRect moved(60, 40, 1000, 720);
+    {
+        planner::TPlannerWindow first(std::make_unique<QSettings>(path, QSettings::IniFormat), {});
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QCOMPARE(first.size(), QSize(1200, 800));
+        first.setGeometry(moved);
+        QTRY_COMPARE(first.geometry(), moved);
+        first.close();
+    }
+    planner::TPlannerWindow second(std::make_unique<QSettings>(path, QSettings::IniFormat), {});
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QCOMPARE(second.geometry(), moved);
+
+    // Another settings file knows nothing of it.
+    QTemporaryDir other;
+    planner::TPlannerWindow fresh(
+        std::make_unique<QSettings>(other.filePath(QStringLiteral("planner.conf")),
+                                    QSettings::IniFormat),
+        {});
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(fresh.size(), QSize(1200, 800));
 }
 
 void TPlannerSettingsTest::CalibrationDialogWithTheKeys() {

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
-#include "ui/startup_preload.h"
+#include "desktop/startup_preload.h"
 
 #include <sched.h>
 
 #include <QApplication>
 #include <utility>
 
-#include "ui/desktop_integration.h"
+#include "desktop/desktop_integration.h"
 
 #ifdef ORVALEN_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -17,7 +17,7 @@
 #include <QDBusConnection>
 #endif
 
-namespace ui {
+namespace desktop {
 
 namespace {
 
@@ -100,4 +100,4 @@ void TBusAndIconPreload::ApplyIcon() {
     QApplication::setWindowIcon(ProgramIcon(m_icon));
 }
 
-}  // namespace ui
+}  // namespace desktop

@@ -10,7 +10,7 @@
 #include <QList>
 #include <functional>
 
-namespace ui {
+namespace desktop {
 
 // A step of the start-up that the main thread will need done, run meanwhile on a thread of its
 // own; Wait() returns once it is done (the destructor waits too). A step whose thread cannot be
@@ -70,4 +70,4 @@ private:
     TPreload m_preload;  // after m_icon, which its step fills
 };
 
-}  // namespace ui
+}  // namespace desktop

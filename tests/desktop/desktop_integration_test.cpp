@@ -3,7 +3,7 @@
 
 // The platform the program asks Qt for, and the icon it carries.
 
-#include "ui/desktop_integration.h"
+#include "desktop/desktop_integration.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -42,7 +42,7 @@ TEST(PlatformChoice, AsksForX11ThenWaylandUnlessTheUserChose) {
         } else {
             ::unsetenv("QT_QPA_PLATFORM");
         }
-        ui::PreferX11Platform();
+        desktop::PreferX11Platform();
         EXPECT_EQ(Platform(), c.after);
     }
 }
@@ -50,7 +50,7 @@ TEST(PlatformChoice, AsksForX11ThenWaylandUnlessTheUserChose) {
 // The application comes up on the platform chosen before it was constructed.
 TEST(PlatformChoice, TheApplicationTakesTheChoice) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui::PreferX11Platform();
+    desktop::PreferX11Platform();
     int argc = 1;
     char name[] = "orvalen";
     char* argv[] = {name, nullptr};
@@ -58,7 +58,7 @@ TEST(PlatformChoice, TheApplicationTakesTheChoice) {
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
 
     // The icon comes from PNG files in the program, at every size it carries.
-    const QIcon icon = ui::ProgramIcon();
+    const QIcon icon = desktop::ProgramIcon();
     for (const int size : {16, 24, 32, 48, 64}) {
         SCOPED_TRACE(size);
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));

@@ -3,7 +3,7 @@
 
 // Start-up steps run on a thread of their own, away from the caller's processor.
 
-#include "ui/startup_preload.h"
+#include "desktop/startup_preload.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -65,7 +65,7 @@ std::vector<int> AllowedProcessors() {
 TEST(Preload, TheStepIsDoneOnAnotherThreadWhenWaitReturns) {
     std::atomic<bool> done{false};
     std::thread::id stepThread;
-    ui::TPreload preload([&] {
+    desktop::TPreload preload([&] {
         stepThread = std::this_thread::get_id();
         std::this_thread::sleep_for(50ms);
         done = true;
@@ -79,7 +79,7 @@ TEST(Preload, TheStepIsDoneOnAnotherThreadWhenWaitReturns) {
 TEST(Preload, TheDestructorWaitsForTheStep) {
     std::atomic<bool> done{false};
     {
-        ui::TPreload preload([&] {
+        desktop::TPreload preload([&] {
             std::this_thread::sleep_for(50ms);
             done = true;
         });
@@ -97,7 +97,7 @@ TEST(Preload, TheStepStartsOffTheCallersProcessorAndMayThenUseAll) {
     ASSERT_TRUE(pinned.Pinned());
     const int callerBefore = sched_getcpu();
     TStepView step;
-    ui::TPreload preload([&step] { step = LookAround(); });
+    desktop::TPreload preload([&step] { step = LookAround(); });
     preload.Wait();
     const int callerAfter = sched_getcpu();
 
@@ -118,7 +118,7 @@ TEST(Preload, WithOneProcessorTheStepRunsBesideTheCaller) {
     const TPinnedTo pinned({allowed.at(0)});
     ASSERT_TRUE(pinned.Pinned());
     TStepView step;
-    ui::TPreload preload([&step] { step = LookAround(); });
+    desktop::TPreload preload([&step] { step = LookAround(); });
     preload.Wait();
     EXPECT_NE(step.Thread, std::this_thread::get_id());
     EXPECT_EQ(CPU_COUNT(&step.Allowed), 1);
