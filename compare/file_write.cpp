@@ -10,10 +10,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "compare/display_argument.h"
+#include "compare/messages.h"
 
 namespace compare {
 namespace {
@@ -21,12 +22,9 @@ namespace {
 // As many links as the kernel follows in one path (SYMLOOP_MAX on Linux).
 constexpr int kMostLinksFollowed = 40;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-    throw std::runtime_error("Cannot write '" + Shown(path) + "': " + reason);
-}
-
-[[noreturn]] void Fail(const std::string& path, const char* what, int error) {
-    Fail(path, std::string(what) + ": " + std::strerror(error));
+// A step that failed, with the system's reason for it.
+[[noreturn]] void Fail(const std::string& path, const char* step, int error) {
+    throw FileError(path, engine::Fixed(step, {engine::Verbatim(std::strerror(error))}));
 }
 
 // The folder part of a path, "." for none: "a/b.svg" -> "a", "/b.svg" -> "/", "b.svg" -> ".".
@@ -45,11 +43,11 @@ std::string FollowLinks(const std::string& path) {
         if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
         std::vector<char> target(static_cast<std::size_t>(PATH_MAX) + 1);
         const ssize_t length = readlink(current.c_str(), target.data(), target.size() - 1);
-        if (length < 0) Fail(path, "cannot read the link", errno);
+        if (length < 0) Fail(path, wording::kCannotReadLink, errno);
         const std::string link(target.data(), static_cast<std::size_t>(length));
         current = link.front() == '/' ? link : Folder(current) + "/" + link;
     }
-    Fail(path, "cannot follow the link", ELOOP);
+    Fail(path, wording::kCannotFollowLink, ELOOP);
 }
 
 // Writes all of content to fd, going on after an interrupted write.
@@ -70,21 +68,26 @@ bool WriteAll(int fd, const std::string& content) {
 
 }  // namespace
 
+FileError::FileError(const std::string& path, engine::TMessage reason)
+    : engine::Error(engine::Fixed(wording::kCannotWriteFile,
+                                  {engine::Verbatim(Shown(path)), std::move(reason)})) {}
+
 void SaveFile(const std::string& path, const std::string& content) {
     const std::string target = FollowLinks(path);
     struct stat existing {};
     const bool exists = stat(target.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) Fail(path, "cannot look at the file", errno);
-    if (exists && !S_ISREG(existing.st_mode)) Fail(path, "not a regular file");
+    if (!exists && errno != ENOENT) Fail(path, wording::kCannotLookAtFile, errno);
+    if (exists && !S_ISREG(existing.st_mode))
+        throw FileError(path, engine::Fixed(wording::kNotARegularFile));
     // Renaming over a file needs only the folder's permission; a file its owner made
     // read-only is refused as writing into it would be.
-    if (exists && access(target.c_str(), W_OK) != 0) Fail(path, "cannot write the file", errno);
+    if (exists && access(target.c_str(), W_OK) != 0) Fail(path, wording::kFileNotWritable, errno);
 
     std::string temporary = target + ".XXXXXX";
     std::vector<char> name(temporary.begin(), temporary.end());
     name.push_back('\0');
     const int fd = mkstemp(name.data());
-    if (fd < 0) Fail(path, "cannot create a temporary file", errno);
+    if (fd < 0) Fail(path, wording::kCannotCreateTemporary, errno);
     temporary.assign(name.data());
 
     auto discard = [&](const char* what) {
@@ -108,18 +111,18 @@ void SaveFile(const std::string& path, const std::string& content) {
         umask(mask);
         mode = 0666 & ~mask;
     }
-    if (fchmod(fd, mode) != 0) discard("cannot set the file mode");
-    if (!WriteAll(fd, content)) discard("write failed");
-    if (fsync(fd) != 0) discard("cannot flush");
+    if (fchmod(fd, mode) != 0) discard(wording::kCannotSetMode);
+    if (!WriteAll(fd, content)) discard(wording::kWriteFailed);
+    if (fsync(fd) != 0) discard(wording::kCannotFlush);
     if (close(fd) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
-        Fail(path, "cannot close", error);
+        Fail(path, wording::kCannotClose, error);
     }
     if (rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
-        Fail(path, "cannot rename the temporary file", error);
+        Fail(path, wording::kCannotRename, error);
     }
 }
 

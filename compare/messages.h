@@ -67,14 +67,39 @@ inline constexpr const char* kGapExpected =
 inline constexpr const char* kGapRule =
     ORVALEN_TEXT("compare", "the gap must be a length of zero or more millimetres");
 
+// The path as given and why it cannot be saved: one of the phrases below, the system's reason
+// (strerror's text) in their place.
+inline constexpr const char* kCannotWriteFile = ORVALEN_TEXT("compare", "Cannot write '%1': %2");
+inline constexpr const char* kNotARegularFile = ORVALEN_TEXT("compare", "not a regular file");
+inline constexpr const char* kCannotReadLink = ORVALEN_TEXT("compare", "cannot read the link: %1");
+inline constexpr const char* kCannotFollowLink =
+    ORVALEN_TEXT("compare", "cannot follow the link: %1");
+inline constexpr const char* kCannotLookAtFile =
+    ORVALEN_TEXT("compare", "cannot look at the file: %1");
+inline constexpr const char* kFileNotWritable =
+    ORVALEN_TEXT("compare", "cannot write the file: %1");
+inline constexpr const char* kCannotCreateTemporary =
+    ORVALEN_TEXT("compare", "cannot create a temporary file: %1");
+inline constexpr const char* kCannotSetMode =
+    ORVALEN_TEXT("compare", "cannot set the file mode: %1");
+inline constexpr const char* kWriteFailed = ORVALEN_TEXT("compare", "write failed: %1");
+inline constexpr const char* kCannotFlush = ORVALEN_TEXT("compare", "cannot flush: %1");
+inline constexpr const char* kCannotClose = ORVALEN_TEXT("compare", "cannot close: %1");
+inline constexpr const char* kCannotRename =
+    ORVALEN_TEXT("compare", "cannot rename the temporary file: %1");
+
 // Every text defined above, once (the engine's rules are in the engine's list). A text defined
 // above and left out here fails the planner's translation test, which holds MessageTexts()
 // against the texts lupdate finds marked.
 inline constexpr const char* kTexts[] = {
-    kInvalidRatio,      kRatioExpected, kRatioNotFinite,    kRatioNegative,      kRatioZero,
-    kRatioOutOfRange,   kRatioMissing,  kInvalidResolution, kInvalidCurveRadius, kRadiusExpected,
-    kInvalidUnit,       kNoDisplay,     kTooManyDisplays,   kInvalidOption,      kDistanceExpected,
-    kDistanceNeedsUnit, kAngleExpected, kBezelsExpected, kGapExpected, kGapRule,
+    kInvalidRatio,       kRatioExpected,   kRatioNotFinite,        kRatioNegative,
+    kRatioZero,          kRatioOutOfRange, kRatioMissing,          kInvalidResolution,
+    kInvalidCurveRadius, kRadiusExpected,  kInvalidUnit,           kNoDisplay,
+    kTooManyDisplays,    kInvalidOption,   kDistanceExpected,      kDistanceNeedsUnit,
+    kAngleExpected,      kBezelsExpected,  kGapExpected,           kGapRule,
+    kCannotWriteFile,    kNotARegularFile, kCannotReadLink,        kCannotFollowLink,
+    kCannotLookAtFile,   kFileNotWritable, kCannotCreateTemporary, kCannotSetMode,
+    kWriteFailed,        kCannotFlush,     kCannotClose,           kCannotRename,
 };
 
 // Every fixed text of the messages a comparison can throw: the above and the engine's, the one

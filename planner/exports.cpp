@@ -3,14 +3,17 @@
 
 #include "planner/exports.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 
+#include "compare/file_write.h"
 #include "compare/output.h"
 #include "compare/svg_drawing.h"
+#include "planner/messages.h"
 #include "planner/scale_view.h"
 
 namespace planner {
@@ -19,10 +22,13 @@ namespace {
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
+// Every export is saved as orvalen-compare saves its drawing: a regular file replaced whole,
+// a link followed, and a device, FIFO or folder refused.
 bool WriteText(const QString& path, const QByteArray& bytes, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
+    try {
+        compare::SaveFile(QFile::encodeName(path).toStdString(), bytes.toStdString());
+    } catch (const compare::FileError& e) {
+        error = QString::fromStdString(TranslatedMessage(e.Reason()));
         return false;
     }
     return true;
@@ -63,23 +69,17 @@ bool ExportPng(const TScaleView& view, const QString& path, QString& error) {
                     .arg(view.height());
         return false;
     }
-    // The writer says why it could not write the picture; the file, why it could not be
-    // opened or put in place.
-    QSaveFile file(path);
-    QImageWriter writer(&file, "PNG");
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    // The picture is made in memory, so that the file is saved as the others are; the writer
+    // says why it could not make it.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
     if (!writer.write(picture)) {
         error = writer.errorString();
         return false;
     }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteText(path, bytes, error);
 }
 
 }  // namespace planner

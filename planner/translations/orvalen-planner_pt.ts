@@ -131,6 +131,54 @@
         <source>The aspect ratio must be a number above zero</source>
         <translation>A proporção deve ser um número acima de zero</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Não é possível gravar &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot read the link: %1</source>
+        <translation>não foi possível ler o link: %1</translation>
+    </message>
+    <message>
+        <source>cannot follow the link: %1</source>
+        <translation>não foi possível seguir o link: %1</translation>
+    </message>
+    <message>
+        <source>cannot look at the file: %1</source>
+        <translation>não foi possível consultar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>o arquivo não pode ser gravado: %1</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file: %1</source>
+        <translation>não foi possível criar um arquivo temporário: %1</translation>
+    </message>
+    <message>
+        <source>cannot set the file mode: %1</source>
+        <translation>não foi possível definir as permissões do arquivo: %1</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>a gravação falhou: %1</translation>
+    </message>
+    <message>
+        <source>cannot flush: %1</source>
+        <translation>não foi possível descarregar os dados no disco: %1</translation>
+    </message>
+    <message>
+        <source>cannot close: %1</source>
+        <translation>não foi possível fechar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot rename the temporary file: %1</source>
+        <translation>não foi possível renomear o arquivo temporário: %1</translation>
+    </message>
 </context>
 <context>
     <name>planner</name>

@@ -4,6 +4,8 @@
 // The planner's figures against orvalen-compare's for the same displays and options, and what
 // a wrong field does to the window.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -473,6 +475,24 @@ void TPlannerFiguresTest::FailedExportsSayWhy() {
         }
         QVERIFY(!QFileInfo::exists(missingFolder));
         QVERIFY(QFileInfo(aFolder).isDir());
+        // A FIFO is refused and left, not replaced by a file (nor opened, which would wait
+        // for a reader for ever).
+        const QString fifo = folder.filePath(QStringLiteral("fifo.") + name);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QString error;
+        QVERIFY2(!(window.*e.Write)(fifo, error), e.Name);
+        QCOMPARE(error, QStringLiteral("not a regular file"));
+        struct stat status {};
+        QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        // A link is followed: the file it names gets the export, and the link stays.
+        const QString target = folder.filePath(QStringLiteral("target.") + name);
+        const QString link = folder.filePath(QStringLiteral("link.") + name);
+        QVERIFY(QFile::link(target, link));
+        QVERIFY2((window.*e.Write)(link, error), qPrintable(error));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo(target).isFile());
+        QVERIFY(QFileInfo(target).size() > 0);
     }
 
     // A plan whose fields were never all good has nothing to export.
