@@ -3,6 +3,7 @@
 
 #include "compare/figure_catalogue.h"
 
+#include <iterator>
 #include <optional>
 
 #include "engine/translatable.h"
@@ -78,6 +79,15 @@ constexpr TFigureGroup kGroups[] = {
     {FigureGroup::Equivalent, "equivalent", "equivalent_"},
     {FigureGroup::Row, "row", "row_"},
 };
+
+// In the order of FigureGroup, so that a group is found by its value.
+constexpr bool GroupsInOrder() {
+    for (std::size_t i = 0; i < std::size(kGroups); ++i) {
+        if (kGroups[i].Group != static_cast<FigureGroup>(i)) return false;
+    }
+    return std::size(kGroups) == static_cast<std::size_t>(FigureGroup::Row) + 1;
+}
+static_assert(GroupsInOrder());
 
 using U = FigureUnit;
 using G = FigureGroup;
@@ -328,55 +338,9 @@ const TFigure kFigures[] = {
 
 }  // namespace
 
-const TFigureGroup& GroupOf(FigureGroup group) {
-    for (const TFigureGroup& g : kGroups) {
-        if (g.Group == group) return g;
-    }
-    return kGroups[0];
-}
-
-bool Asked(FigureAsk ask, const TFigureOptions& o) {
-    switch (ask) {
-        case FigureAsk::Always:
-        case FigureAsk::Radius:
-            return true;
-        case FigureAsk::Distance:
-            return o.Distance.has_value();
-        case FigureAsk::Recommended:
-            return o.Recommended();
-        case FigureAsk::Angle:
-            return o.Angle.has_value();
-        case FigureAsk::Bezels:
-            return o.Bezels.has_value();
-        case FigureAsk::BezelsAndDistance:
-            return o.Bezels && o.Distance;
-        case FigureAsk::Content:
-            return o.Content.has_value();
-        case FigureAsk::Equivalent:
-            return o.Equivalent.has_value();
-    }
-    return false;
-}
+const TFigureGroup& GroupOf(FigureGroup group) { return kGroups[static_cast<std::size_t>(group)]; }
 
 std::span<const TFigure> Figures() { return kFigures; }
-
-engine::TExtended InInches(engine::TExtended millimetres, const TComparison& c) {
-    return millimetres / c.MillimetresPerInch;
-}
-
-TFigureValue FigureValue(const TFigure& figure, const TFigureSource& source, FigureFace face) {
-    const TComparedDisplay& d = source.Display;
-    if ((figure.Traits & kNeedsResolution) && !d.Argument.Resolution) return {};
-    if ((figure.Traits & kNeedsHeight) && !d.Figures.Found &&
-        (face == kTableFace || !(figure.Traits & kFilesWithoutHeight))) {
-        return {};
-    }
-    TFigureValue value = figure.Value(source);
-    if (figure.Unit == FigureUnit::Inches && value.Has()) {
-        value.Number = InInches(value.Number, source.Comparison);
-    }
-    return value;
-}
 
 std::string JsonPath(const TFigure& figure) {
     if (!(figure.Faces & kJsonFace)) return {};
@@ -396,11 +360,6 @@ std::vector<std::string> CsvNames(const TFigure& figure) {
         names.push_back(name.substr(0, unit) + '_' + angle.Caption + name.substr(unit));
     }
     return names;
-}
-
-bool CsvAsked(const TFigure& figure, const TFigureOptions& options, bool curves) {
-    if (figure.Ask == FigureAsk::Radius) return curves || options.Any();
-    return Asked(figure.Ask, options);
 }
 
 std::vector<double> AnglesOf(const TComparedDisplay& d) {

@@ -93,7 +93,28 @@ enum class FigureAsk {
     Content,            // --content
     Equivalent,         // --equivalent
 };
-bool Asked(FigureAsk ask, const TFigureOptions& options);
+inline bool Asked(FigureAsk ask, const TFigureOptions& o) {
+    switch (ask) {
+        case FigureAsk::Always:
+        case FigureAsk::Radius:
+            return true;
+        case FigureAsk::Distance:
+            return o.Distance.has_value();
+        case FigureAsk::Recommended:
+            return o.Recommended();
+        case FigureAsk::Angle:
+            return o.Angle.has_value();
+        case FigureAsk::Bezels:
+            return o.Bezels.has_value();
+        case FigureAsk::BezelsAndDistance:
+            return o.Bezels && o.Distance;
+        case FigureAsk::Content:
+            return o.Content.has_value();
+        case FigureAsk::Equivalent:
+            return o.Equivalent.has_value();
+    }
+    return false;
+}
 
 // One figure's value for one display, or none where the display has none.
 struct TFigureValue {
@@ -155,12 +176,27 @@ struct TFigure {
 // The figures in the order every face writes them.
 std::span<const TFigure> Figures();
 
+// The comparison's inch applied to a length in millimetres: the one place a face gets inches.
+inline engine::TExtended InInches(engine::TExtended millimetres, const TComparison& c) {
+    return millimetres / c.MillimetresPerInch;
+}
+
 // The figure's value for one face: none where the display lacks it, a length in inches
 // converted from its millimetres.
-TFigureValue FigureValue(const TFigure& figure, const TFigureSource& source, FigureFace face);
-
-// The comparison's inch applied to a length in millimetres: the one place a face gets inches.
-engine::TExtended InInches(engine::TExtended millimetres, const TComparison& c);
+inline TFigureValue FigureValue(const TFigure& figure, const TFigureSource& source,
+                                FigureFace face) {
+    const TComparedDisplay& d = source.Display;
+    if ((figure.Traits & kNeedsResolution) && !d.Argument.Resolution) return {};
+    if ((figure.Traits & kNeedsHeight) && !d.Figures.Found &&
+        (face == kTableFace || !(figure.Traits & kFilesWithoutHeight))) {
+        return {};
+    }
+    TFigureValue value = figure.Value(source);
+    if (figure.Unit == FigureUnit::Inches && value.Has()) {
+        value.Number = InInches(value.Number, source.Comparison);
+    }
+    return value;
+}
 
 // "viewing.distance_mm", "recommended_distance_mm", "row.width_mm": the figure's key in the
 // JSON below the display (or the comparison), empty for none.
@@ -173,7 +209,10 @@ std::vector<std::string> CsvNames(const TFigure& figure);
 // Whether the CSV writes the figure's column: its option given; the curve's columns also
 // with a radius in a single comparison (curves), or with any other figure beyond the
 // window's, because a batch writes its header before reading a line.
-bool CsvAsked(const TFigure& figure, const TFigureOptions& options, bool curves);
+inline bool CsvAsked(const TFigure& figure, const TFigureOptions& options, bool curves) {
+    if (figure.Ask == FigureAsk::Radius) return curves || options.Any();
+    return Asked(figure.Ask, options);
+}
 
 // The angles a display writes its distances for, in its order: 30, 36, 40 and --angle's.
 std::vector<double> AnglesOf(const TComparedDisplay& d);

@@ -50,14 +50,18 @@ std::string InchNote(engine::TExtended millimetresPerInch, char separator) {
     return "Polegada de " + engine::GeneralForm(millimetresPerInch, separator) + " mm";
 }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+// Appends the text as one CSV field, quoted when it holds a comma, a quote or a line break.
+void AppendCsvField(std::string& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
     }
-    return quoted + '"';
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
 // "2687,08 mm (107,48")", "2687,08 mm (268,71 cm)" or "2687,08 mm": millimetres, then the
@@ -243,26 +247,28 @@ nlohmann::ordered_json JsonValue(const TFigureValue& v) {
     return nullptr;
 }
 
-std::string CsvValue(const TFigureValue& v) {
+void AppendCsv(std::string& out, const TFigureValue& v) {
     switch (v.Held) {
         case TFigureValue::Kind::Number:
-            return CsvNumber(v.Number);
+            out += CsvNumber(v.Number);
+            return;
         case TFigureValue::Kind::Whole:
-            return std::to_string(v.Whole);
+            out += std::to_string(v.Whole);
+            return;
         case TFigureValue::Kind::Flag:
-            return v.Flag ? "true" : "false";
+            out += v.Flag ? "true" : "false";
+            return;
         case TFigureValue::Kind::Text:
-            return CsvField(std::string(v.Text));
+            AppendCsvField(out, v.Text);
+            return;
         case TFigureValue::Kind::None:
-            break;
+            return;
     }
-    return {};
 }
 
 // Whether the JSON writes the figure's key for the display: its option given (the curve's
 // when the display has a radius), and a resolution where it needs one.
 bool JsonAsked(const TFigure& f, const TFigureOptions& options, const TComparedDisplay* d) {
-    if (!(f.Faces & kJsonFace)) return false;
     if (f.Ask == FigureAsk::Radius) return d && d->Argument.Radius;
     if ((f.Traits & kNeedsResolution) && d && !d->Argument.Resolution) return false;
     return Asked(f.Ask, options);
@@ -292,19 +298,41 @@ bool GroupHeld(FigureGroup group, const TComparison& c, const TComparedDisplay& 
     return true;
 }
 
-// Writes the figures of one scope (a display's, or the comparison's) into j, in the
-// catalogue's order, each group with an object nested in it.
-void AddJsonFigures(nlohmann::ordered_json& j, const TComparison& c, const TComparedDisplay& d,
-                    std::size_t index, bool ofComparison, bool rowGroup) {
-    const TFigureOptions& options = c.Figures;
+// The JSON's figures of each scope in the catalogue's order, chosen once: a display's, the
+// comparison's before "displays" and the row after it.
+struct TJsonScopes {
+    std::vector<const TFigure*> Display;
+    std::vector<const TFigure*> Comparison;
+    std::vector<const TFigure*> Row;
+};
+const TJsonScopes& JsonScopes() {
+    static const TJsonScopes scopes = [] {
+        TJsonScopes s;
+        for (const TFigure& f : Figures()) {
+            if (!(f.Faces & kJsonFace)) continue;
+            if (!(f.Traits & kOfComparison)) {
+                s.Display.push_back(&f);
+            } else {
+                (f.Group == FigureGroup::Row ? s.Row : s.Comparison).push_back(&f);
+            }
+        }
+        return s;
+    }();
+    return scopes;
+}
+
+// Writes the figures into j, each group's in an object of its own (d is the first display
+// for the comparison's figures).
+void AddJsonFigures(nlohmann::ordered_json& j, const std::vector<const TFigure*>& figures,
+                    const TComparison& c, const TComparedDisplay& d, std::size_t index,
+                    bool ofDisplay) {
     // The group whose object the keys go into; the display's own group has none.
     FigureGroup open = FigureGroup::Display;
     nlohmann::ordered_json* target = &j;
     bool skipping = false;  // the open group's object is null
-    for (const TFigure& f : Figures()) {
-        if (((f.Traits & kOfComparison) != 0) != ofComparison) continue;
-        if (ofComparison && (f.Group == FigureGroup::Row) != rowGroup) continue;
-        if (!JsonAsked(f, options, ofComparison ? nullptr : &d)) continue;
+    for (const TFigure* figure : figures) {
+        const TFigure& f = *figure;
+        if (!JsonAsked(f, c.Figures, ofDisplay ? &d : nullptr)) continue;
         const char* object = GroupOf(f.Group).JsonObject;
         if (!object) {
             target = &j;
@@ -323,9 +351,9 @@ void AddJsonFigures(nlohmann::ordered_json& j, const TComparison& c, const TComp
             (*target)[f.Key] = nullptr;
         } else {
             nlohmann::ordered_json angles = nlohmann::ordered_json::object();
-            for (const double angle : AnglesOf(d)) {
-                source.Angle = angle;
-                angles[ShortestNumber(angle)] = JsonValue(FigureValue(f, source, kJsonFace));
+            for (const TRecommendedDistance& r : d.RecommendedDistances) {
+                source.Angle = r.Degrees;
+                angles[ShortestNumber(r.Degrees)] = JsonValue(FigureValue(f, source, kJsonFace));
             }
             (*target)[f.Key] = std::move(angles);
         }
@@ -420,14 +448,14 @@ nlohmann::ordered_json ToJson(const TComparison& c) {
     nlohmann::ordered_json displays = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < c.Displays.size(); ++i) {
         nlohmann::ordered_json j = nlohmann::ordered_json::object();
-        AddJsonFigures(j, c, c.Displays[i], i, false, false);
+        AddJsonFigures(j, JsonScopes().Display, c, c.Displays[i], i, true);
         displays.push_back(std::move(j));
     }
     // The comparison's figures around its displays, read beside the first (there is always one).
     nlohmann::ordered_json result = nlohmann::ordered_json::object();
-    AddJsonFigures(result, c, c.Displays.front(), 0, true, false);
+    AddJsonFigures(result, JsonScopes().Comparison, c, c.Displays.front(), 0, false);
     result["displays"] = std::move(displays);
-    AddJsonFigures(result, c, c.Displays.front(), 0, true, true);
+    AddJsonFigures(result, JsonScopes().Row, c, c.Displays.front(), 0, false);
     return result;
 }
 
@@ -464,7 +492,7 @@ std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine
             const auto add = [&] {
                 if (!first) rows += ',';
                 first = false;
-                rows += CsvValue(FigureValue(f, source, kCsvFace));
+                AppendCsv(rows, FigureValue(f, source, kCsvFace));
             };
             if (!(f.Traits & kPerAngle)) {
                 add();
@@ -487,8 +515,9 @@ std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message,
     for (const TFigure& f : Figures()) {
         if ((f.Faces & kCsvFace) && CsvAsked(f, options, false)) columns += CsvNames(f).size();
     }
-    return std::to_string(lineNumber) + std::string(columns + 1, ',') +
-           CsvField(engine::WithFinalPeriod(message)) + '\n';
+    std::string row = std::to_string(lineNumber) + std::string(columns + 1, ',');
+    AppendCsvField(row, engine::WithFinalPeriod(message));
+    return row + '\n';
 }
 
 std::string ShortestNumber(double value) { return ShortestDoubleText(value); }
