@@ -71,13 +71,19 @@ std::optional<engine::TExtended> Recommended(const TComparedDisplay& d, double d
 constexpr TFigureGroup kGroups[] = {
     {FigureGroup::Display, nullptr, ""},
     {FigureGroup::Resolution, "resolution", "resolution_"},
-    {FigureGroup::Viewing, "viewing", "viewing_"},
+    {FigureGroup::Viewing, "viewing", "viewing_",
+     [](const TComparison&, const TComparedDisplay& d) { return d.Viewing.has_value(); }},
     {FigureGroup::Distances, nullptr, ""},
-    {FigureGroup::Curve, "curve", "curve_"},
-    {FigureGroup::Bezel, "bezel", "bezel_"},
-    {FigureGroup::Content, "content", "content_"},
-    {FigureGroup::Equivalent, "equivalent", "equivalent_"},
-    {FigureGroup::Row, "row", "row_"},
+    {FigureGroup::Curve, "curve", "curve_",
+     [](const TComparison&, const TComparedDisplay& d) { return d.Curve.has_value(); }},
+    {FigureGroup::Bezel, "bezel", "bezel_",
+     [](const TComparison&, const TComparedDisplay& d) { return d.OuterSize.has_value(); }},
+    {FigureGroup::Content, "content", "content_",
+     [](const TComparison&, const TComparedDisplay& d) { return d.Content.has_value(); }},
+    {FigureGroup::Equivalent, "equivalent", "equivalent_",
+     [](const TComparison&, const TComparedDisplay& d) { return d.Equivalent.has_value(); }},
+    {FigureGroup::Row, "row", "row_",
+     [](const TComparison& c, const TComparedDisplay&) { return c.Row.has_value(); }},
 };
 
 // In the order of FigureGroup, so that a group is found by its value.

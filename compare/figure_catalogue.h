@@ -78,6 +78,9 @@ struct TFigureGroup {
     FigureGroup Group;
     const char* JsonObject;  // nullptr: the figures are keys of the display (or comparison)
     const char* CsvPrefix;
+    // Whether the display (or the comparison) holds the group's figures: without them the
+    // group's JSON object is null. nullptr: always.
+    bool (*Held)(const TComparison& c, const TComparedDisplay& d) = nullptr;
 };
 const TFigureGroup& GroupOf(FigureGroup group);
 

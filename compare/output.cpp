@@ -274,30 +274,6 @@ bool JsonAsked(const TFigure& f, const TFigureOptions& options, const TComparedD
     return Asked(f.Ask, options);
 }
 
-// Whether the display (or the comparison) holds the group's figures: a group's object is null
-// without them.
-bool GroupHeld(FigureGroup group, const TComparison& c, const TComparedDisplay& d) {
-    switch (group) {
-        case FigureGroup::Viewing:
-            return d.Viewing.has_value();
-        case FigureGroup::Curve:
-            return d.Curve.has_value();
-        case FigureGroup::Bezel:
-            return d.OuterSize.has_value();
-        case FigureGroup::Content:
-            return d.Content.has_value();
-        case FigureGroup::Equivalent:
-            return d.Equivalent.has_value();
-        case FigureGroup::Row:
-            return c.Row.has_value();
-        case FigureGroup::Display:
-        case FigureGroup::Resolution:
-        case FigureGroup::Distances:
-            break;
-    }
-    return true;
-}
-
 // The JSON's figures of each scope in the catalogue's order, chosen once: a display's, the
 // comparison's before "displays" and the row after it.
 struct TJsonScopes {
@@ -333,13 +309,14 @@ void AddJsonFigures(nlohmann::ordered_json& j, const std::vector<const TFigure*>
     for (const TFigure* figure : figures) {
         const TFigure& f = *figure;
         if (!JsonAsked(f, c.Figures, ofDisplay ? &d : nullptr)) continue;
-        const char* object = GroupOf(f.Group).JsonObject;
+        const TFigureGroup& group = GroupOf(f.Group);
+        const char* object = group.JsonObject;
         if (!object) {
             target = &j;
             open = FigureGroup::Display;
         } else if (open != f.Group) {
             open = f.Group;
-            skipping = !GroupHeld(f.Group, c, d);
+            skipping = group.Held && !group.Held(c, d);
             target = &(j[object] = skipping ? nlohmann::ordered_json(nullptr)
                                             : nlohmann::ordered_json::object());
         }
