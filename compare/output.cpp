@@ -456,6 +456,22 @@ std::string CsvHeader(bool batch, const TFigureOptions& options, bool curves) {
     return batch ? header + ",error" : header;
 }
 
+namespace {
+
+// The CSV's figures in the catalogue's order, chosen once.
+const std::vector<const TFigure*>& CsvFigures() {
+    static const std::vector<const TFigure*> figures = [] {
+        std::vector<const TFigure*> csv;
+        for (const TFigure& f : Figures()) {
+            if (f.Faces & kCsvFace) csv.push_back(&f);
+        }
+        return csv;
+    }();
+    return figures;
+}
+
+}  // namespace
+
 std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine) {
     // A batch's columns were chosen before its first line.
     const bool curves = !batchLine && HasRadius(c);
@@ -463,8 +479,9 @@ std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine
     for (std::size_t i = 0; i < c.Displays.size(); ++i) {
         if (batchLine) rows += std::to_string(*batchLine) + ',';
         bool first = true;
-        for (const TFigure& f : Figures()) {
-            if (!(f.Faces & kCsvFace) || !CsvAsked(f, c.Figures, curves)) continue;
+        for (const TFigure* figure : CsvFigures()) {
+            const TFigure& f = *figure;
+            if (!CsvAsked(f, c.Figures, curves)) continue;
             TFigureSource source{c, c.Displays[i], i};
             const auto add = [&] {
                 if (!first) rows += ',';
