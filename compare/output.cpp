@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "compare/double_text.h"
+#include "compare/figure_catalogue.h"
 #include "engine/comparison_report.h"
 #include "engine/display_units.h"
 #include "engine/errors.h"
@@ -51,14 +52,18 @@ std::string InchNote(engine::TExtended millimetresPerInch, char separator) {
     return "Polegada de " + engine::GeneralForm(millimetresPerInch, separator) + " mm";
 }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+// Appends the text as one CSV field, quoted when it holds a comma, a quote or a line break.
+void AppendCsvField(std::string& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
     }
-    return quoted + '"';
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
 // "2687,08 mm (107,48")", "2687,08 mm (268,71 cm)" or "2687,08 mm": millimetres, then the
@@ -221,274 +226,6 @@ bool AsksRealInches(const TComparison& c) {
     return false;
 }
 
-std::optional<engine::TExtended> WhenFound(const TComparedDisplay& d, engine::TExtended value) {
-    if (!d.Figures.Found) return std::nullopt;
-    return value;
-}
-
-// The CSV columns in their order, each name beside the value it holds: the header, the rows
-// and the count of columns all come from here.
-// Columns beyond the window's figures come only when their option is given, so that a run
-// without them keeps its columns.
-enum class CsvGroup {
-    Always,
-    Viewing,
-    Recommended,
-    Acuity,
-    Angle,
-    Curve,
-    Bezel,
-    Content,
-    Equivalent,
-    Row,
-    RowFov
-};
-struct TCsvColumn {
-    const char* Name;
-    std::string (*Value)(const TComparison& c, const TComparedDisplay& d, std::size_t index);
-    CsvGroup Group = CsvGroup::Always;
-};
-
-std::optional<engine::TExtended> Recommended(const TComparedDisplay& d, double degrees) {
-    for (const TRecommendedDistance& r : d.RecommendedDistances) {
-        if (r.Degrees == degrees) return r.Distance;
-    }
-    return std::nullopt;
-}
-
-template <typename T, typename F>
-std::string CsvOf(const std::optional<T>& figure, F value) {
-    return figure ? CsvNumber(value(*figure)) : std::string();
-}
-constexpr TCsvColumn kCsvColumns[] = {
-    {"number", [](const TComparison&, const TComparedDisplay&,
-                  std::size_t i) { return std::to_string(i + 1); }},
-    {"input", [](const TComparison&, const TComparedDisplay& d,
-                 std::size_t) { return CsvField(d.Argument.Text); }},
-    {"unit", [](const TComparison&, const TComparedDisplay& d,
-                std::size_t) { return std::string(UnitSymbol(d.Argument.Unit)); }},
-    {"diagonal_mm", [](const TComparison&, const TComparedDisplay& d,
-                       std::size_t) { return ShortestNumber(d.Figures.Diagonal); }},
-    {"ratio", [](const TComparison&, const TComparedDisplay& d,
-                 std::size_t) { return ShortestNumber(d.Argument.Ratio); }},
-    {"found", [](const TComparison&, const TComparedDisplay& d,
-                 std::size_t) { return std::string(d.Figures.Found ? "true" : "false"); }},
-    {"width_mm", [](const TComparison&, const TComparedDisplay& d,
-                    std::size_t) { return ShortestNumber(d.Figures.Width); }},
-    {"height_mm", [](const TComparison&, const TComparedDisplay& d,
-                     std::size_t) { return ShortestNumber(d.Figures.Height); }},
-    {"area_mm2", [](const TComparison&, const TComparedDisplay& d,
-                    std::size_t) { return std::to_string(d.Figures.Area); }},
-    {"side_by_side_diagonal_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvNumber(WhenFound(d, d.SideBySideDiagonal));
-     }},
-    {"tile_diagonal_mm", [](const TComparison&, const TComparedDisplay& d,
-                            std::size_t) { return CsvNumber(WhenFound(d, d.TileDiagonal)); }},
-    {"area_percent_of_largest", [](const TComparison&, const TComparedDisplay& d,
-                                   std::size_t) { return CsvNumber(d.AreaPercentOfLargest); }},
-    {"width_difference_mm", [](const TComparison&, const TComparedDisplay& d,
-                               std::size_t) { return CsvNumber(d.WidthDifference); }},
-    {"height_difference_mm", [](const TComparison&, const TComparedDisplay& d,
-                                std::size_t) { return CsvNumber(d.HeightDifference); }},
-    {"resolution_width_px",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return d.Argument.Resolution ? std::to_string(d.Argument.Resolution->Width) : "";
-     }},
-    {"resolution_height_px",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return d.Argument.Resolution ? std::to_string(d.Argument.Resolution->Height) : "";
-     }},
-    {"pixels_per_inch", [](const TComparison&, const TComparedDisplay& d,
-                           std::size_t) { return CsvNumber(d.PixelsPerInch); }},
-    {"millimetres_per_inch",
-     [](const TComparison& c, const TComparedDisplay&, std::size_t) {
-         return ShortestNumber(static_cast<double>(c.MillimetresPerInch));
-     }},
-    {"viewing_distance_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Viewing, [](const TViewing& v) { return v.Angles.Distance; });
-     },
-     CsvGroup::Viewing},
-    {"viewing_horizontal_fov_deg",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Viewing, [](const TViewing& v) { return v.Angles.HorizontalFov; });
-     },
-     CsvGroup::Viewing},
-    {"viewing_vertical_fov_deg",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Viewing, [](const TViewing& v) { return v.Angles.VerticalFov; });
-     },
-     CsvGroup::Viewing},
-    {"viewing_diagonal_fov_deg",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Viewing, [](const TViewing& v) { return v.Angles.DiagonalFov; });
-     },
-     CsvGroup::Viewing},
-    {"viewing_pixels_per_degree_centre",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return d.Viewing ? CsvNumber(d.Viewing->PixelsPerDegreeCentre) : std::string();
-     },
-     CsvGroup::Viewing},
-    {"viewing_pixels_per_degree_average",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return d.Viewing ? CsvNumber(d.Viewing->PixelsPerDegreeAverage) : std::string();
-     },
-     CsvGroup::Viewing},
-    {"recommended_distance_30_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvNumber(Recommended(d, 30));
-     },
-     CsvGroup::Recommended},
-    {"recommended_distance_36_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvNumber(Recommended(d, 36));
-     },
-     CsvGroup::Recommended},
-    {"recommended_distance_40_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvNumber(Recommended(d, 40));
-     },
-     CsvGroup::Recommended},
-    {"angle_deg",
-     [](const TComparison& c, const TComparedDisplay&, std::size_t) {
-         return ShortestNumber(*c.Figures.Angle);
-     },
-     CsvGroup::Angle},
-    {"recommended_distance_angle_mm",
-     [](const TComparison& c, const TComparedDisplay& d, std::size_t) {
-         return CsvNumber(Recommended(d, *c.Figures.Angle));
-     },
-     CsvGroup::Angle},
-    {"acuity_distance_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvNumber(d.AcuityDistance);
-     },
-     CsvGroup::Acuity},
-    {"curve_radius_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return d.Argument.Radius ? ShortestNumber(*d.Argument.Radius) : std::string();
-     },
-     CsvGroup::Curve},
-    {"curve_chord_width_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Curve, [](const engine::TCurvedPanel& p) { return p.Chord; });
-     },
-     CsvGroup::Curve},
-    {"curve_depth_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Curve, [](const engine::TCurvedPanel& p) { return p.Depth; });
-     },
-     CsvGroup::Curve},
-    {"bezel_outer_width_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.OuterSize, [](const engine::TSize& size) { return size.Width; });
-     },
-     CsvGroup::Bezel},
-    {"bezel_outer_height_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.OuterSize, [](const engine::TSize& size) { return size.Height; });
-     },
-     CsvGroup::Bezel},
-    {"content_ratio",
-     [](const TComparison& c, const TComparedDisplay&, std::size_t) {
-         return ShortestNumber(c.Figures.Content->Ratio);
-     },
-     CsvGroup::Content},
-    {"content_width_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Content, [](const engine::TContentFit& f) { return f.Width; });
-     },
-     CsvGroup::Content},
-    {"content_height_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Content, [](const engine::TContentFit& f) { return f.Height; });
-     },
-     CsvGroup::Content},
-    {"content_bars",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return d.Content ? std::string(engine::BarKindName(d.Content->Bars)) : std::string();
-     },
-     CsvGroup::Content},
-    {"content_bar_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Content, [](const engine::TContentFit& f) { return f.Bar; });
-     },
-     CsvGroup::Content},
-    {"content_screen_share_percent",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Content, [](const engine::TContentFit& f) { return f.ScreenSharePercent; });
-     },
-     CsvGroup::Content},
-    {"equivalent_ratio",
-     [](const TComparison& c, const TComparedDisplay&, std::size_t) {
-         return ShortestNumber(c.Figures.Equivalent->Ratio);
-     },
-     CsvGroup::Equivalent},
-    {"equivalent_same_height_diagonal_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Equivalent,
-                      [](const engine::TEquivalentDiagonals& e) { return e.SameHeight; });
-     },
-     CsvGroup::Equivalent},
-    {"equivalent_same_width_diagonal_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Equivalent,
-                      [](const engine::TEquivalentDiagonals& e) { return e.SameWidth; });
-     },
-     CsvGroup::Equivalent},
-    {"equivalent_same_area_diagonal_mm",
-     [](const TComparison&, const TComparedDisplay& d, std::size_t) {
-         return CsvOf(d.Equivalent,
-                      [](const engine::TEquivalentDiagonals& e) { return e.SameArea; });
-     },
-     CsvGroup::Equivalent},
-    {"row_width_mm",
-     [](const TComparison& c, const TComparedDisplay&, std::size_t) {
-         return CsvOf(c.Row, [](const TRow& row) { return row.Size.Width; });
-     },
-     CsvGroup::Row},
-    {"row_height_mm",
-     [](const TComparison& c, const TComparedDisplay&, std::size_t) {
-         return CsvOf(c.Row, [](const TRow& row) { return row.Size.Height; });
-     },
-     CsvGroup::Row},
-    {"row_horizontal_fov_deg",
-     [](const TComparison& c, const TComparedDisplay&, std::size_t) {
-         return c.Row ? CsvNumber(c.Row->HorizontalFov) : std::string();
-     },
-     CsvGroup::RowFov},
-};
-
-// Whether the group's columns are written. The curve's come with a radius in the comparison
-// or with any other figure beyond the window's: a batch writes its header before reading a
-// line, and there only the options can tell.
-bool Written(CsvGroup group, const TFigureOptions& o, bool curves) {
-    switch (group) {
-        case CsvGroup::Always:
-            return true;
-        case CsvGroup::Viewing:
-            return o.Distance.has_value();
-        case CsvGroup::Recommended:
-        case CsvGroup::Acuity:
-            return o.Recommended();
-        case CsvGroup::Angle:
-            return o.Angle.has_value();
-        case CsvGroup::Curve:
-            return curves || o.Any();
-        case CsvGroup::Bezel:
-        case CsvGroup::Row:
-            return o.Bezels.has_value();
-        case CsvGroup::RowFov:
-            return o.Bezels && o.Distance;
-        case CsvGroup::Content:
-            return o.Content.has_value();
-        case CsvGroup::Equivalent:
-            return o.Equivalent.has_value();
-    }
-    return false;
-}
-
 bool HasRadius(const TComparison& c) {
     for (const TComparedDisplay& d : c.Displays) {
         if (d.Argument.Radius) return true;
@@ -496,60 +233,110 @@ bool HasRadius(const TComparison& c) {
     return false;
 }
 
-// The figures beyond the window's, each key when its option was given (the curve when the
-// display has a radius), null when the display has no height.
-void AddJsonFigures(nlohmann::ordered_json& j, const TFigureOptions& options,
-                    const TComparedDisplay& d) {
-    const auto put = [&j](const char* key, bool asked, const auto& figure, const auto& object) {
-        if (!asked) return;
-        j[key] = figure ? object() : nlohmann::ordered_json(nullptr);
-    };
-    put("viewing", options.Distance.has_value(), d.Viewing, [&] {
-        const engine::TFlatViewing& a = d.Viewing->Angles;
-        nlohmann::ordered_json v = {{"distance_mm", JsonNumber(a.Distance)},
-                                    {"horizontal_fov_deg", JsonNumber(a.HorizontalFov)},
-                                    {"vertical_fov_deg", JsonNumber(a.VerticalFov)},
-                                    {"diagonal_fov_deg", JsonNumber(a.DiagonalFov)}};
-        if (d.Viewing->PixelsPerDegreeCentre) {
-            v["pixels_per_degree_centre"] = JsonNumber(d.Viewing->PixelsPerDegreeCentre);
-            v["pixels_per_degree_average"] = JsonNumber(d.Viewing->PixelsPerDegreeAverage);
+nlohmann::ordered_json JsonValue(const TFigureValue& v) {
+    switch (v.Held) {
+        case TFigureValue::Kind::Number:
+            return JsonNumber(v.Number);
+        case TFigureValue::Kind::Whole:
+            return v.Whole;
+        case TFigureValue::Kind::Flag:
+            return v.Flag;
+        case TFigureValue::Kind::Text:
+            return std::string(v.Text);
+        case TFigureValue::Kind::None:
+            break;
+    }
+    return nullptr;
+}
+
+void AppendCsv(std::string& out, const TFigureValue& v) {
+    switch (v.Held) {
+        case TFigureValue::Kind::Number:
+            out += CsvNumber(v.Number);
+            return;
+        case TFigureValue::Kind::Whole:
+            out += std::to_string(v.Whole);
+            return;
+        case TFigureValue::Kind::Flag:
+            out += v.Flag ? "true" : "false";
+            return;
+        case TFigureValue::Kind::Text:
+            AppendCsvField(out, v.Text);
+            return;
+        case TFigureValue::Kind::None:
+            return;
+    }
+}
+
+// Whether the JSON writes the figure's key for the display: its option given (the curve's
+// when the display has a radius), and a resolution where it needs one.
+bool JsonAsked(const TFigure& f, const TFigureOptions& options, const TComparedDisplay* d) {
+    if (f.Ask == FigureAsk::Radius) return d && d->Argument.Radius;
+    if ((f.Traits & kNeedsResolution) && d && !d->Argument.Resolution) return false;
+    return Asked(f.Ask, options);
+}
+
+// The JSON's figures of each scope in the catalogue's order, chosen once: a display's, the
+// comparison's before "displays" and the row after it.
+struct TJsonScopes {
+    std::vector<const TFigure*> Display;
+    std::vector<const TFigure*> Comparison;
+    std::vector<const TFigure*> Row;
+};
+const TJsonScopes& JsonScopes() {
+    static const TJsonScopes scopes = [] {
+        TJsonScopes s;
+        for (const TFigure& f : Figures()) {
+            if (!(f.Faces & kJsonFace)) continue;
+            if (!(f.Traits & kOfComparison)) {
+                s.Display.push_back(&f);
+            } else {
+                (f.Group == FigureGroup::Row ? s.Row : s.Comparison).push_back(&f);
+            }
         }
-        return v;
-    });
-    put("recommended_distance_mm", options.Recommended(), d.Figures.Found, [&] {
-        nlohmann::ordered_json r = nlohmann::ordered_json::object();
-        for (const TRecommendedDistance& distance : d.RecommendedDistances) {
-            r[ShortestNumber(distance.Degrees)] = JsonNumber(distance.Distance);
+        return s;
+    }();
+    return scopes;
+}
+
+// Writes the figures into j, each group's in an object of its own (d is the first display
+// for the comparison's figures).
+void AddJsonFigures(nlohmann::ordered_json& j, const std::vector<const TFigure*>& figures,
+                    const TComparison& c, const TComparedDisplay& d, std::size_t index,
+                    bool ofDisplay) {
+    // The group whose object the keys go into; the display's own group has none.
+    FigureGroup open = FigureGroup::Display;
+    nlohmann::ordered_json* target = &j;
+    bool skipping = false;  // the open group's object is null
+    for (const TFigure* figure : figures) {
+        const TFigure& f = *figure;
+        if (!JsonAsked(f, c.Figures, ofDisplay ? &d : nullptr)) continue;
+        const TFigureGroup& group = GroupOf(f.Group);
+        const char* object = group.JsonObject;
+        if (!object) {
+            target = &j;
+            open = FigureGroup::Display;
+        } else if (open != f.Group) {
+            open = f.Group;
+            skipping = group.Held && !group.Held(c, d);
+            target = &(j[object] = skipping ? nlohmann::ordered_json(nullptr)
+                                            : nlohmann::ordered_json::object());
         }
-        return r;
-    });
-    put("acuity_distance_mm", options.Recommended() && d.Argument.Resolution, d.AcuityDistance,
-        [&] { return JsonNumber(d.AcuityDistance); });
-    put("curve", d.Argument.Radius.has_value(), d.Curve, [&] {
-        return nlohmann::ordered_json{{"radius_mm", JsonNumber(d.Curve->Radius)},
-                                      {"chord_width_mm", JsonNumber(d.Curve->Chord)},
-                                      {"depth_mm", JsonNumber(d.Curve->Depth)}};
-    });
-    put("bezel", options.Bezels.has_value(), d.OuterSize, [&] {
-        return nlohmann::ordered_json{{"outer_width_mm", JsonNumber(d.OuterSize->Width)},
-                                      {"outer_height_mm", JsonNumber(d.OuterSize->Height)}};
-    });
-    put("content", options.Content.has_value(), d.Content, [&] {
-        const engine::TContentFit& f = *d.Content;
-        return nlohmann::ordered_json{{"ratio", JsonNumber(f.Ratio)},
-                                      {"width_mm", JsonNumber(f.Width)},
-                                      {"height_mm", JsonNumber(f.Height)},
-                                      {"bars", engine::BarKindName(f.Bars)},
-                                      {"bar_mm", JsonNumber(f.Bar)},
-                                      {"screen_share_percent", JsonNumber(f.ScreenSharePercent)}};
-    });
-    put("equivalent", options.Equivalent.has_value(), d.Equivalent, [&] {
-        const engine::TEquivalentDiagonals& e = *d.Equivalent;
-        return nlohmann::ordered_json{{"ratio", JsonNumber(e.Ratio)},
-                                      {"same_height_diagonal_mm", JsonNumber(e.SameHeight)},
-                                      {"same_width_diagonal_mm", JsonNumber(e.SameWidth)},
-                                      {"same_area_diagonal_mm", JsonNumber(e.SameArea)}};
-    });
+        if (object && skipping) continue;
+        TFigureSource source{c, d, index};
+        if (!(f.Traits & kPerAngle)) {
+            (*target)[f.Key] = JsonValue(FigureValue(f, source, kJsonFace));
+        } else if (!d.Figures.Found) {
+            (*target)[f.Key] = nullptr;
+        } else {
+            nlohmann::ordered_json angles = nlohmann::ordered_json::object();
+            for (const TRecommendedDistance& r : d.RecommendedDistances) {
+                source.Angle = r.Degrees;
+                angles[ShortestNumber(r.Degrees)] = JsonValue(FigureValue(f, source, kJsonFace));
+            }
+            (*target)[f.Key] = std::move(angles);
+        }
+    }
 }
 
 }  // namespace
@@ -639,53 +426,15 @@ std::string TextBatchErrorLine(std::uint64_t lineNumber, const std::string& mess
 nlohmann::ordered_json ToJson(const TComparison& c) {
     nlohmann::ordered_json displays = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < c.Displays.size(); ++i) {
-        const TComparedDisplay& d = c.Displays[i];
-        const engine::TMedidasDisplay& m = d.Figures;
-        nlohmann::ordered_json j;
-        j["number"] = i + 1;
-        j["input"] = d.Argument.Text;
-        j["unit"] = UnitSymbol(d.Argument.Unit);
-        j["diagonal_mm"] = m.Diagonal;
-        j["ratio"] = d.Argument.Ratio;
-        j["ratio_text"] = d.Argument.RatioText;
-        j["found"] = m.Found;
-        j["width_mm"] = m.Width;
-        j["height_mm"] = m.Height;
-        j["area_mm2"] = m.Area;
-        j["side_by_side_diagonal_mm"] = JsonNumber(WhenFound(d, d.SideBySideDiagonal));
-        j["side_by_side_diagonal_in"] =
-            JsonNumber(WhenFound(d, d.SideBySideDiagonal / c.MillimetresPerInch));
-        j["tile_diagonal_mm"] = JsonNumber(WhenFound(d, d.TileDiagonal));
-        j["tile_diagonal_in"] = JsonNumber(WhenFound(d, d.TileDiagonal / c.MillimetresPerInch));
-        j["area_percent_of_largest"] = JsonNumber(d.AreaPercentOfLargest);
-        j["width_difference_mm"] = JsonNumber(d.WidthDifference);
-        j["height_difference_mm"] = JsonNumber(d.HeightDifference);
-        if (d.Argument.Resolution) {
-            j["resolution"] = {
-                {"width_px", d.Argument.Resolution->Width},
-                {"height_px", d.Argument.Resolution->Height},
-                {"pixels_per_inch", JsonNumber(d.PixelsPerInch)},
-                {"pixels_per_millimetre", JsonNumber(d.PixelsPerMillimetre)},
-            };
-        }
-        AddJsonFigures(j, c.Figures, d);
+        nlohmann::ordered_json j = nlohmann::ordered_json::object();
+        AddJsonFigures(j, JsonScopes().Display, c, c.Displays[i], i, true);
         displays.push_back(std::move(j));
     }
-    nlohmann::ordered_json result;
-    result["millimetres_per_inch"] = static_cast<double>(c.MillimetresPerInch);
-    result["largest"] = c.Largest + 1;
+    // The comparison's figures around its displays, read beside the first (there is always one).
+    nlohmann::ordered_json result = nlohmann::ordered_json::object();
+    AddJsonFigures(result, JsonScopes().Comparison, c, c.Displays.front(), 0, false);
     result["displays"] = std::move(displays);
-    if (c.Figures.Bezels) {
-        if (c.Row) {
-            result["row"] = {{"width_mm", JsonNumber(c.Row->Size.Width)},
-                             {"height_mm", JsonNumber(c.Row->Size.Height)}};
-            if (c.Row->HorizontalFov) {
-                result["row"]["horizontal_fov_deg"] = JsonNumber(c.Row->HorizontalFov);
-            }
-        } else {
-            result["row"] = nullptr;
-        }
-    }
+    AddJsonFigures(result, JsonScopes().Row, c, c.Displays.front(), 0, false);
     return result;
 }
 
@@ -698,14 +447,32 @@ std::string JsonText(const nlohmann::ordered_json& value, bool indented) {
 }
 
 std::string CsvHeader(bool batch, const TFigureOptions& options, bool curves) {
-    std::string header = batch ? "line," : "";
-    for (const TCsvColumn& column : kCsvColumns) {
-        if (!Written(column.Group, options, curves)) continue;
-        if (&column != kCsvColumns) header += ',';
-        header += column.Name;
+    std::string header = batch ? "line" : "";
+    for (const TFigure& f : Figures()) {
+        if (!(f.Faces & kCsvFace) || !CsvAsked(f, options, curves)) continue;
+        for (const std::string& name : CsvNames(f)) {
+            if (!header.empty()) header += ',';
+            header += name;
+        }
     }
     return batch ? header + ",error" : header;
 }
+
+namespace {
+
+// The CSV's figures in the catalogue's order, chosen once.
+const std::vector<const TFigure*>& CsvFigures() {
+    static const std::vector<const TFigure*> figures = [] {
+        std::vector<const TFigure*> csv;
+        for (const TFigure& f : Figures()) {
+            if (f.Faces & kCsvFace) csv.push_back(&f);
+        }
+        return csv;
+    }();
+    return figures;
+}
+
+}  // namespace
 
 std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine) {
     // A batch's columns were chosen before its first line.
@@ -713,10 +480,24 @@ std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine
     std::string rows;
     for (std::size_t i = 0; i < c.Displays.size(); ++i) {
         if (batchLine) rows += std::to_string(*batchLine) + ',';
-        for (const TCsvColumn& column : kCsvColumns) {
-            if (!Written(column.Group, c.Figures, curves)) continue;
-            if (&column != kCsvColumns) rows += ',';
-            rows += column.Value(c, c.Displays[i], i);
+        bool first = true;
+        for (const TFigure* figure : CsvFigures()) {
+            const TFigure& f = *figure;
+            if (!CsvAsked(f, c.Figures, curves)) continue;
+            TFigureSource source{c, c.Displays[i], i};
+            const auto add = [&] {
+                if (!first) rows += ',';
+                first = false;
+                AppendCsv(rows, FigureValue(f, source, kCsvFace));
+            };
+            if (!(f.Traits & kPerAngle)) {
+                add();
+                continue;
+            }
+            for (const engine::TRecommendedAngle& angle : engine::kRecommendedAngles) {
+                source.Angle = angle.Degrees;
+                add();
+            }
         }
         if (batchLine) rows += ',';
         rows += '\n';
@@ -727,11 +508,12 @@ std::string CsvRows(const TComparison& c, std::optional<std::uint64_t> batchLine
 std::string CsvErrorRow(std::uint64_t lineNumber, const std::string& message,
                         const TFigureOptions& options) {
     std::size_t columns = 0;
-    for (const TCsvColumn& column : kCsvColumns) {
-        if (Written(column.Group, options, false)) ++columns;
+    for (const TFigure& f : Figures()) {
+        if ((f.Faces & kCsvFace) && CsvAsked(f, options, false)) columns += CsvNames(f).size();
     }
-    return std::to_string(lineNumber) + std::string(columns + 1, ',') +
-           CsvField(engine::WithFinalPeriod(message)) + '\n';
+    std::string row = std::to_string(lineNumber) + std::string(columns + 1, ',');
+    AppendCsvField(row, engine::WithFinalPeriod(message));
+    return row + '\n';
 }
 
 std::string ShortestNumber(double value) { return ShortestDoubleText(value); }

@@ -3,11 +3,11 @@
 
 #include "planner/figures_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
-#include <functional>
-#include <optional>
 #include <utility>
 
+#include "compare/figure_catalogue.h"
 #include "engine/number_text.h"
 #include "planner/plan.h"
 
@@ -15,157 +15,95 @@ namespace planner {
 
 namespace {
 
-using compare::TComparedDisplay;
+using compare::FigureUnit;
+using compare::TFigure;
+using compare::TFigureValue;
 using engine::TExtended;
 
 }  // namespace
 
-TFiguresModel::TChange TFiguresModel::SetComparison(const compare::TComparison& c,
-                                                    const QStringList& names) {
+QString TFiguresModel::Cell(const TFigure& figure, const TFigureValue& value) const {
     const char separator = m_separator;
-    const auto Two = [separator](TExtended value) {
-        return QString::fromStdString(engine::TwoDecimalForm(value, separator));
-    };
-    const auto General = [separator](TExtended value) {
-        return QString::fromStdString(engine::GeneralForm(value, separator));
-    };
-    const auto Optional = [Two](const std::optional<TExtended>& value) {
-        return value ? Two(*value) : QString();
+    const auto two = [separator](TExtended number) {
+        return QString::fromStdString(engine::TwoDecimalForm(number, separator));
     };
     // What was typed, as the fields show it.
-    const auto Shown = [separator](const std::string& text) {
+    const auto shown = [separator](std::string_view text) {
         return QString::fromStdString(FieldText(text, separator));
     };
+    if (!value.Has()) {
+        return figure.Missing ? QCoreApplication::translate(kContext, figure.Missing) : QString();
+    }
+    switch (figure.Unit) {
+        case FigureUnit::Typed:
+            return shown(value.Text);
+        case FigureUnit::Text:
+            return QString::fromUtf8(value.Text.data(), static_cast<qsizetype>(value.Text.size()));
+        case FigureUnit::Count:
+        case FigureUnit::SquareMm:
+            return QString::number(value.Whole);
+        case FigureUnit::Flag:
+            return value.Flag ? QStringLiteral("true") : QStringLiteral("false");
+        case FigureUnit::Ratio:
+            return QString::fromStdString(engine::GeneralForm(value.Number, separator));
+        case FigureUnit::RatioWithText:
+            return QStringLiteral("%1 (%2)").arg(
+                shown(value.Text),
+                QString::fromStdString(engine::GeneralForm(value.Number, separator)));
+        case FigureUnit::Resolution:
+            return QStringLiteral("%1 x %2").arg(value.Whole).arg(value.Second);
+        case FigureUnit::Bars:
+            switch (static_cast<engine::BarKind>(value.Whole)) {
+                case engine::BarKind::Letterbox:
+                    return tr("letterbox, %1 mm each").arg(two(value.Number));
+                case engine::BarKind::Pillarbox:
+                    return tr("pillarbox, %1 mm each").arg(two(value.Number));
+                case engine::BarKind::None:
+                    break;
+            }
+            return tr("none");
+        case FigureUnit::Millimetres:
+        case FigureUnit::Inches:
+        case FigureUnit::Degrees:
+        case FigureUnit::Percent:
+        case FigureUnit::PixelDensity:
+            break;
+    }
+    return two(value.Number);
+}
+
+TFiguresModel::TChange TFiguresModel::SetComparison(const compare::TComparison& c,
+                                                    const QStringList& names) {
     std::vector<TRow> rows;
-    const TExtended inch = c.MillimetresPerInch;
-    const auto add = [&](const QString& label,
-                         const std::function<QString(const TComparedDisplay&)>& value) {
+    // A row for each figure of the table, dropped when no display has it.
+    const auto add = [&](const TFigure& figure, const QString& label, double angle) {
         TRow row{label, {}};
         bool any = false;
-        for (const TComparedDisplay& d : c.Displays) {
-            row.Values.push_back(value(d));
+        for (std::size_t i = 0; i < c.Displays.size(); ++i) {
+            const compare::TFigureSource source{c, c.Displays[i], i, angle};
+            row.Values.push_back(
+                Cell(figure, compare::FigureValue(figure, source, compare::kTableFace)));
             any = any || !row.Values.back().isEmpty();
         }
         if (any) rows.push_back(std::move(row));
     };
-    const auto found = [](const TComparedDisplay& d) { return d.Figures.Found; };
-    add(tr("Input"), [Shown](const TComparedDisplay& d) { return Shown(d.Argument.Text); });
-    add(tr("Diagonal (mm)"), [&](const TComparedDisplay& d) { return Two(d.Figures.Diagonal); });
-    add(tr("Diagonal (in)"),
-        [&](const TComparedDisplay& d) { return Two(TExtended(d.Figures.Diagonal) / inch); });
-    add(tr("Ratio"), [Shown, General](const TComparedDisplay& d) {
-        return QStringLiteral("%1 (%2)").arg(Shown(d.Argument.RatioText),
-                                             General(d.Argument.Ratio));
-    });
-    add(tr("Width (mm)"),
-        [&](const TComparedDisplay& d) { return found(d) ? Two(d.Figures.Width) : QString(); });
-    add(tr("Height (mm)"), [&](const TComparedDisplay& d) {
-        return found(d) ? Two(d.Figures.Height) : tr("no height found");
-    });
-    add(tr("Area (mm²)"),
-        [&](const TComparedDisplay& d) { return QString::number(d.Figures.Area); });
-    add(tr("Two side by side, diagonal (mm)"), [&](const TComparedDisplay& d) {
-        return found(d) ? Two(d.SideBySideDiagonal) : QString();
-    });
-    add(tr("Four tiled 2 x 2, diagonal (mm)"),
-        [&](const TComparedDisplay& d) { return found(d) ? Two(d.TileDiagonal) : QString(); });
-    add(tr("Area, % of the largest"),
-        [&](const TComparedDisplay& d) { return Optional(d.AreaPercentOfLargest); });
-    add(tr("Width against the largest (mm)"),
-        [&](const TComparedDisplay& d) { return Two(d.WidthDifference); });
-    add(tr("Height against the largest (mm)"),
-        [&](const TComparedDisplay& d) { return Two(d.HeightDifference); });
-    add(tr("Resolution (pixels)"), [&](const TComparedDisplay& d) {
-        if (!d.Argument.Resolution) return QString();
-        return QStringLiteral("%1 x %2")
-            .arg(d.Argument.Resolution->Width)
-            .arg(d.Argument.Resolution->Height);
-    });
-    add(tr("Pixels per inch"),
-        [&](const TComparedDisplay& d) { return Optional(d.PixelsPerInch); });
-    add(tr("Pixels per millimetre"),
-        [&](const TComparedDisplay& d) { return Optional(d.PixelsPerMillimetre); });
-    if (c.Figures.Distance) {
-        add(tr("Viewing distance (mm)"), [&](const TComparedDisplay& d) {
-            return d.Viewing ? Two(d.Viewing->Angles.Distance) : QString();
-        });
-        add(tr("Field of view across (°)"), [&](const TComparedDisplay& d) {
-            return d.Viewing ? Two(d.Viewing->Angles.HorizontalFov) : QString();
-        });
-        add(tr("Field of view down (°)"), [&](const TComparedDisplay& d) {
-            return d.Viewing ? Two(d.Viewing->Angles.VerticalFov) : QString();
-        });
-        add(tr("Field of view, diagonal (°)"), [&](const TComparedDisplay& d) {
-            return d.Viewing ? Two(d.Viewing->Angles.DiagonalFov) : QString();
-        });
-        add(tr("Pixels per degree at the centre"), [&](const TComparedDisplay& d) {
-            return d.Viewing ? Optional(d.Viewing->PixelsPerDegreeCentre) : QString();
-        });
-        add(tr("Pixels per degree on average"), [&](const TComparedDisplay& d) {
-            return d.Viewing ? Optional(d.Viewing->PixelsPerDegreeAverage) : QString();
-        });
-    }
-    // The recommended distances, one row per angle the comparison holds.
+    // The recommended distances, one row per angle of the display that holds the most.
     std::vector<double> angles;
-    for (const TComparedDisplay& d : c.Displays) {
-        if (d.RecommendedDistances.size() > angles.size()) {
-            angles.clear();
-            for (const compare::TRecommendedDistance& r : d.RecommendedDistances) {
-                angles.push_back(r.Degrees);
-            }
+    for (const compare::TComparedDisplay& d : c.Displays) {
+        if (d.RecommendedDistances.size() > angles.size()) angles = compare::AnglesOf(d);
+    }
+    for (const TFigure& figure : compare::Figures()) {
+        if (!(figure.Faces & compare::kTableFace)) continue;
+        const QString label = QCoreApplication::translate(kContext, figure.Label);
+        if (!(figure.Traits & compare::kPerAngle)) {
+            add(figure, label, 0);
+            continue;
+        }
+        for (const double angle : angles) {
+            add(figure, label.arg(QString::fromStdString(engine::GeneralForm(angle, m_separator))),
+                angle);
         }
     }
-    for (std::size_t a = 0; a < angles.size(); ++a) {
-        add(tr("Distance for %1° across (mm)").arg(General(angles[a])),
-            [&, a](const TComparedDisplay& d) {
-                return a < d.RecommendedDistances.size() ? Two(d.RecommendedDistances[a].Distance)
-                                                         : QString();
-            });
-    }
-    add(tr("Distance where pixels blend (mm)"),
-        [&](const TComparedDisplay& d) { return Optional(d.AcuityDistance); });
-    add(tr("Curve radius (mm)"),
-        [&](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Radius) : QString(); });
-    add(tr("Curved width along the arc (mm)"),
-        [&](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Arc) : QString(); });
-    add(tr("Curved width, chord (mm)"),
-        [&](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Chord) : QString(); });
-    add(tr("Curve depth (mm)"),
-        [&](const TComparedDisplay& d) { return d.Curve ? Two(d.Curve->Depth) : QString(); });
-    add(tr("Outer width with bezels (mm)"), [&](const TComparedDisplay& d) {
-        return d.OuterSize ? Two(d.OuterSize->Width) : QString();
-    });
-    add(tr("Outer height with bezels (mm)"), [&](const TComparedDisplay& d) {
-        return d.OuterSize ? Two(d.OuterSize->Height) : QString();
-    });
-    add(tr("Content width (mm)"),
-        [&](const TComparedDisplay& d) { return d.Content ? Two(d.Content->Width) : QString(); });
-    add(tr("Content height (mm)"),
-        [&](const TComparedDisplay& d) { return d.Content ? Two(d.Content->Height) : QString(); });
-    add(tr("Content bars"), [&](const TComparedDisplay& d) {
-        if (!d.Content) return QString();
-        switch (d.Content->Bars) {
-            case engine::BarKind::Letterbox:
-                return tr("letterbox, %1 mm each").arg(Two(d.Content->Bar));
-            case engine::BarKind::Pillarbox:
-                return tr("pillarbox, %1 mm each").arg(Two(d.Content->Bar));
-            case engine::BarKind::None:
-                break;
-        }
-        return tr("none");
-    });
-    add(tr("Content, % of the screen"), [&](const TComparedDisplay& d) {
-        return d.Content ? Two(d.Content->ScreenSharePercent) : QString();
-    });
-    add(tr("Equivalent diagonal, same height (in)"), [&](const TComparedDisplay& d) {
-        return d.Equivalent ? Two(d.Equivalent->SameHeight / inch) : QString();
-    });
-    add(tr("Equivalent diagonal, same width (in)"), [&](const TComparedDisplay& d) {
-        return d.Equivalent ? Two(d.Equivalent->SameWidth / inch) : QString();
-    });
-    add(tr("Equivalent diagonal, same area (in)"), [&](const TComparedDisplay& d) {
-        return d.Equivalent ? Two(d.Equivalent->SameArea / inch) : QString();
-    });
     // The same rows and columns: only the values change, and the views keep their sizes.
     bool sameShape = names == m_names && rows.size() == m_rows.size();
     for (std::size_t i = 0; sameShape && i < rows.size(); ++i) {

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "compare/comparison.h"
+#include "compare/figure_catalogue.h"
 
 namespace planner {
 
-// The figures of a comparison as a table: one row per figure, one column per display, every
-// value written from compare's TComparison as it holds it (never computed again here).
+// The figures of a comparison as a table: one row per figure of compare's catalogue that the
+// table shows, one column per display, every value the catalogue's (never computed again
+// here: only written with the interface's separator).
 class TFiguresModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -51,6 +53,10 @@ public:
     QStringList RowLabels() const;
 
 private:
+    // The labels' translation context, the one lupdate reads from the catalogue.
+    static constexpr const char* kContext = "planner::TFiguresModel";
+    QString Cell(const compare::TFigure& figure, const compare::TFigureValue& value) const;
+
     struct TRow {
         QString Label;
         std::vector<QString> Values;  // one per display, "" where it has none
