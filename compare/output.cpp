@@ -19,8 +19,6 @@ std::string Labelled(const char* label, std::size_t index) {
     return std::string(label) + " Display" + std::to_string(index + 1) + ": ";
 }
 
-using engine::UnitSymbol;
-
 // JSON and CSV write what is not a number as null or an empty field.
 std::optional<double> Finite(engine::TExtended value) {
     const auto held = static_cast<double>(value);
