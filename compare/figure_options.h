@@ -79,9 +79,9 @@ TDistance ParseDistance(std::string_view text, char decimalSeparator,
 double ParseAngle(std::string_view text, char decimalSeparator);
 
 // Reads --bezel MM or L,T,R,B: one width for all four sides or each side's, in millimetres,
-// zero up to engine::kLargestLengthMillimetres. The sides are separated by ",", or by ";" (always accepted, and the only
-// separator when the decimal separator is the comma): "5" -> 5 all round, "10,12,10,20",
-// "10,5;12;10,5;20" with the comma. Throws InputError.
+// zero up to engine::kLargestLengthMillimetres. The sides are separated by ",", or by ";" (always
+// accepted, and the only separator when the decimal separator is the comma): "5" -> 5 all round,
+// "10,12,10,20", "10,5;12;10,5;20" with the comma. Throws InputError.
 engine::TBezels ParseBezels(std::string_view text, char decimalSeparator);
 
 // Reads a --gap MM, a number of millimetres of zero or more with the decimal separator:

@@ -95,15 +95,15 @@ inline constexpr const char* kCannotRename =
 // above and left out here fails the planner's translation test, which holds MessageTexts()
 // against the texts lupdate finds marked.
 inline constexpr const char* kTexts[] = {
-    kInvalidRatio,       kRatioExpected,   kRatioNotFinite,        kRatioNegative,
-    kRatioZero,          kRatioOutOfRange, kRatioMissing,          kInvalidResolution,
-    kInvalidCurveRadius, kRadiusExpected,  kInvalidUnit,           kNoDisplay,
-    kTooManyDisplays,    kInvalidOption,   kDistanceExpected,      kDistanceNeedsUnit,
-    kAngleExpected,      kBezelsExpected,  kGapExpected,           kGapRule,
-    kGapOutOfRange,
-    kCannotWriteFile,    kNotARegularFile, kCannotReadLink,        kCannotFollowLink,
-    kCannotLookAtFile,   kFileNotWritable, kCannotCreateTemporary, kCannotSetMode,
-    kWriteFailed,        kCannotFlush,     kCannotClose,           kCannotRename,
+    kInvalidRatio,       kRatioExpected,    kRatioNotFinite,   kRatioNegative,
+    kRatioZero,          kRatioOutOfRange,  kRatioMissing,     kInvalidResolution,
+    kInvalidCurveRadius, kRadiusExpected,   kInvalidUnit,      kNoDisplay,
+    kTooManyDisplays,    kInvalidOption,    kDistanceExpected, kDistanceNeedsUnit,
+    kAngleExpected,      kBezelsExpected,   kGapExpected,      kGapRule,
+    kGapOutOfRange,      kCannotWriteFile,  kNotARegularFile,  kCannotReadLink,
+    kCannotFollowLink,   kCannotLookAtFile, kFileNotWritable,  kCannotCreateTemporary,
+    kCannotSetMode,      kWriteFailed,      kCannotFlush,      kCannotClose,
+    kCannotRename,
 };
 
 // Every fixed text of the messages a comparison can throw: the above and the engine's, the one

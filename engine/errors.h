@@ -94,8 +94,8 @@ inline constexpr const char* kViewingAngleRule =
 inline constexpr const char* kBezelRule =
     ORVALEN_TEXT("compare", "a bezel must be a length of zero or more millimetres");
 // The same inputs beyond their limits (engine/viewing_geometry.h), each limit a number.
-inline constexpr const char* kViewingDistanceOutOfRange = ORVALEN_TEXT(
-    "compare", "the viewing distance is out of range (the limit is %1 millimetres)");
+inline constexpr const char* kViewingDistanceOutOfRange =
+    ORVALEN_TEXT("compare", "the viewing distance is out of range (the limit is %1 millimetres)");
 inline constexpr const char* kCurveRadiusOutOfRange =
     ORVALEN_TEXT("compare", "the curve radius is out of range (the limit is %1 millimetres)");
 inline constexpr const char* kViewingAngleOutOfRange =

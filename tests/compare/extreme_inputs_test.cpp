@@ -65,7 +65,8 @@ const std::string kSmallestAngle = Typed(engine::kSmallestViewingAngleDegrees);
 const std::string kTiny = "4.9e-324";
 const TExtreme kExtremes[] = {
     {"largest diagonals in each unit",
-     {{"2147483647mm@100:1", "85899345@1:100", "214748364cm@1000000000x10000000"}, {{"--viewing", ""}}},
+     {{"2147483647mm@100:1", "85899345@1:100", "214748364cm@1000000000x10000000"},
+      {{"--viewing", ""}}},
      {{"1000mm@100:1", "40@1:100", "100cm@1000000000x10000000"}, {{"--viewing", ""}}}},
     {"largest diagonal at the international inch",
      {{"84546600@16:9/2147483647R"}, {{"--inch", "25.4"}, {"--distance", kLimit + "mm"}}},
@@ -90,7 +91,8 @@ const TExtreme kExtremes[] = {
     {"smallest and largest angles",
      {{kLargest, "1mm/1R"}, {{"--angle", kSmallestAngle}}},
      {{kTameLargest, "1mm/1R"}, {{"--angle", "20"}}}},
-    {"largest angle", {{kLargest, "1mm"}, {{"--angle", "179.99999999999997"}}},
+    {"largest angle",
+     {{kLargest, "1mm"}, {{"--angle", "179.99999999999997"}}},
      {{kTameLargest, "1mm"}, {{"--angle", "20"}}}},
     {"content and equivalent at the ratios' ends",
      {{kLargest, "1mm@1:100"}, {{"--content", "100:1"}, {"--equivalent", "1:100"}}},
@@ -163,7 +165,8 @@ void Nulls(const nlohmann::json& j, const std::string& path, std::set<std::strin
         for (auto it = j.begin(); it != j.end(); ++it) Nulls(*it, path + "/" + it.key(), nulls);
     }
     if (j.is_array()) {
-        for (std::size_t i = 0; i < j.size(); ++i) Nulls(j[i], path + "/" + std::to_string(i), nulls);
+        for (std::size_t i = 0; i < j.size(); ++i)
+            Nulls(j[i], path + "/" + std::to_string(i), nulls);
     }
 }
 

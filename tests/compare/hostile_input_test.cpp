@@ -72,8 +72,7 @@ const THostile kRows[] = {
      {"55/infR"},
      "",
      "",
-     Message("Invalid curve radius in '55/infR': the curve radius is out of range " +
-             kLimitReason),
+     Message("Invalid curve radius in '55/infR': the curve radius is out of range " + kLimitReason),
      2},
     {"blank batch lines are skipped",
      {"--batch", "--separator", "."},

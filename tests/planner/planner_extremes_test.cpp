@@ -77,10 +77,10 @@ private slots:
 void TPlannerExtremesTest::EveryOutlineIsFiniteAndThePaintReturns_data() {
     QTest::addColumn<planner::TPlan>("plan");
     const std::string largest = "2147483647.99";
-    const std::vector<planner::TPlannedDisplay> eightLargest(
-        planner::kMostPlannedDisplays, Planned(largest, "100:1", kLimit));
-    QTest::newRow("eight of the largest, every length at its limit")
-        << Plan(eightLargest, Options(kLimit + "mm", kLimit, "1:100", engine::kLargestLengthMillimetres));
+    const std::vector<planner::TPlannedDisplay> eightLargest(planner::kMostPlannedDisplays,
+                                                             Planned(largest, "100:1", kLimit));
+    QTest::newRow("eight of the largest, every length at its limit") << Plan(
+        eightLargest, Options(kLimit + "mm", kLimit, "1:100", engine::kLargestLengthMillimetres));
     QTest::newRow("the largest beside the smallest, bezels at the limit on the sides only")
         << Plan({Planned(largest, "1:100"), Planned("1", "100:1"), Planned("0", "16:9")},
                 Options("4.9e-324mm", kLimit + ",0," + kLimit + ",0", "100:1", 0));
@@ -101,8 +101,8 @@ void TPlannerExtremesTest::EveryOutlineIsFiniteAndThePaintReturns() {
         planner::TScaleView view;
         view.SetComparison(*e.Comparison, {});
         for (const planner::ScaleMode mode : kModes) {
-            const QByteArray where =
-                QByteArray(arrangement.Name) + " in mode " + QByteArray::number(static_cast<int>(mode));
+            const QByteArray where = QByteArray(arrangement.Name) + " in mode " +
+                                     QByteArray::number(static_cast<int>(mode));
             view.SetScale(mode, 20);
             view.resize(640, 480);
             const planner::TLayout layout = view.CurrentLayout();
@@ -125,8 +125,8 @@ void TPlannerExtremesTest::FiguresThatAreNoNumberStillPaint() {
     // The library refuses every input that would lead here; the view still ends its paint
     // when handed figures that are no number (NaN rectangles meet every other, and a picture
     // drawn into one crashed the painter).
-    planner::TPlan plan = Plan({Planned("1000", "16:9"), Planned("800", "4:3")},
-                               Options("", "5", "2.39:1", 0));
+    planner::TPlan plan =
+        Plan({Planned("1000", "16:9"), Planned("800", "4:3")}, Options("", "5", "2.39:1", 0));
     const planner::TEvaluation e = planner::Evaluate(plan);
     QVERIFY(e.Comparison.has_value());
     compare::TComparison c = *e.Comparison;
