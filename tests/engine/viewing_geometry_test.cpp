@@ -184,12 +184,13 @@ TEST(RecommendedDistances, MatchTheExactFormulas) {
 TEST(CurvedPanels, ChordDepthAndFieldOfViewMatchTheExactFormulas) {
     for (const auto& d : Displays()) {
         const TMedidasDisplay& m = d.Figures;
-        // From just above the half circle to nearly flat (a million widths, or the largest
-        // radius taken), and the industry's common radii.
+        // From just above the half circle to nearly flat (a thousand and a million widths, or
+        // the largest radius taken), and the industry's common radii.
         const double halfCircle = m.Width / 3.141592653589793;
+        const double largest = engine::kLargestLengthMillimetres;
         for (const double radius :
              {halfCircle * 1.0001, halfCircle * 1.5, 800.0, 1000.0, 1500.0, 1800.0, 3800.0,
-              m.Width * 1000, std::min(m.Width * 1e6, engine::kLargestLengthMillimetres)}) {
+              std::min(m.Width * 1000, largest), std::min(m.Width * 1e6, largest)}) {
             if (!(radius > halfCircle)) continue;
             const std::string label = std::string(d.Name) + " " + std::to_string(radius) + "R";
             const engine::TCurvedPanel panel = engine::CurvedPanel(m, radius);
