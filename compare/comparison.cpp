@@ -19,10 +19,10 @@ void AddFigures(TComparedDisplay& d, const TFigureOptions& options) {
     if (radius) {
         try {
             d.Curve = engine::CurvedPanel(m, *radius);
-        } catch (const engine::InvalidCurveRadius&) {
-            throw InputError(engine::Fixed(wording::kInvalidCurveRadius,
-                                           {engine::Verbatim(Shown(d.Argument.Text)),
-                                            engine::Fixed(wording::kCurveRadiusRule)}));
+        } catch (const engine::InvalidCurveRadius& e) {
+            throw InputError(engine::Fixed(
+                wording::kInvalidCurveRadius,
+                {engine::Verbatim(Shown(d.Argument.Text)), engine::Phrase(e.Message())}));
         }
     }
     const std::optional<TResolution>& resolution = d.Argument.Resolution;
@@ -113,6 +113,8 @@ TComparison Compare(const std::vector<std::string>& displays, const TSettings& s
 
 TComparison CompareComputed(std::vector<TComparedDisplay> displays, const TSettings& settings) {
     CheckCount(displays.size());
+    // The gap is read by ParseGap, but a face may hold one of its own (a session's).
+    CheckGap(settings.Figures.Gap);
     TComparison c;
     c.MillimetresPerInch = settings.MillimetresPerInch;
     c.Figures = settings.Figures;

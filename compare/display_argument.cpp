@@ -23,17 +23,22 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
                                    {engine::Verbatim(Shown(argument)), engine::Fixed(why)}));
 }
 
-bool IsNonFiniteWord(std::string_view text) {
+// "inf", "infinity" and "nan" in any case, signed or not, as their value; none for a number.
+std::optional<double> NonFiniteWord(std::string_view text) {
+    const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-    return engine::EqualsIgnoringAsciiCase(text, "inf") ||
-           engine::EqualsIgnoringAsciiCase(text, "infinity") ||
-           engine::EqualsIgnoringAsciiCase(text, "nan");
+    if (engine::EqualsIgnoringAsciiCase(text, "inf") ||
+        engine::EqualsIgnoringAsciiCase(text, "infinity")) {
+        return negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    if (engine::EqualsIgnoringAsciiCase(text, "nan")) return std::nan("");
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<double> DecimalNumber(std::string_view text, char separator) {
-    if (IsNonFiniteWord(text)) return std::nan("");
+    if (const std::optional<double> word = NonFiniteWord(text)) return word;
     // The window's number syntax without the blanks around it, and nothing after the number.
     const engine::TLeadingNumber number = engine::ReadLeadingNumber(text, separator);
     if (number.Length == 0 || number.Length != text.size()) return std::nullopt;
@@ -154,18 +159,24 @@ void ParseRatio(TDisplayArgument& display, std::string_view text, char separator
     display.Resolution = ratio.Resolution;
 }
 
-// "1800R": a number in the window's syntax, nothing around it, then R; above zero and finite.
+// "1800R": a number in the window's syntax, nothing around it, then R; above zero and at most
+// engine::kLargestLengthMillimetres (a longer one, infinity too, is out of range).
 void ParseRadius(TDisplayArgument& display, std::string_view text, char separator) {
-    const auto bad = [&display](const char* why) {
-        throw InputError(
-            engine::Fixed(wording::kInvalidCurveRadius,
-                          {engine::Verbatim(Shown(display.Text)), engine::Fixed(why)}));
+    const auto bad = [&display](engine::TMessage why) {
+        throw InputError(engine::Fixed(wording::kInvalidCurveRadius,
+                                       {engine::Verbatim(Shown(display.Text)), std::move(why)}));
     };
-    if (text.empty() || (text.back() != 'R' && text.back() != 'r')) bad(wording::kRadiusExpected);
+    if (text.empty() || (text.back() != 'R' && text.back() != 'r')) {
+        bad(engine::Fixed(wording::kRadiusExpected));
+    }
     text.remove_suffix(1);
     const std::optional<double> radius = DecimalNumber(text, separator);
-    if (!radius) bad(wording::kRadiusExpected);
-    if (!(*radius > 0) || !std::isfinite(*radius)) bad(wording::kCurveRadiusRule);
+    if (!radius) bad(engine::Fixed(wording::kRadiusExpected));
+    try {
+        engine::CheckCurveRadiusRange(*radius);
+    } catch (const engine::Error& e) {
+        bad(engine::Phrase(e.Message()));
+    }
     display.Radius = *radius;
     display.Pieces.Radius.Text = std::string(text);
 }

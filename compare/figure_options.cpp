@@ -3,7 +3,7 @@
 
 #include "compare/figure_options.h"
 
-#include <cmath>
+#include <string>
 #include <vector>
 
 #include "compare/messages.h"
@@ -22,6 +22,16 @@ namespace {
 
 [[noreturn]] void Bad(const char* option, std::string_view value, const char* why) {
     Bad(option, value, engine::Fixed(why));
+}
+
+// Runs the check of a value read; what it throws is said after the option and its text.
+template <typename Check>
+void Checked(const char* option, std::string_view value, Check check) {
+    try {
+        check();
+    } catch (const engine::Error& e) {
+        Bad(option, value, engine::Phrase(e.Message()));
+    }
 }
 
 struct TDistanceUnit {
@@ -72,16 +82,14 @@ TDistance ParseDistance(std::string_view text, char separator,
     const engine::TExtended factor =
         known->Millimetres > 0 ? known->Millimetres : millimetresPerInch;
     const auto millimetres = static_cast<double>(engine::TExtended(*value) * factor);
-    if (!(millimetres > 0) || !std::isfinite(millimetres)) {
-        Bad(kOption, text, wording::kViewingDistanceRule);
-    }
+    Checked(kOption, text, [millimetres] { engine::CheckViewingDistance(millimetres); });
     return {millimetres, known->Unit == engine::LengthUnit::Inch};
 }
 
 double ParseAngle(std::string_view text, char separator) {
     const std::optional<double> value = DecimalNumber(text, separator);
     if (!value) Bad("--angle", text, wording::kAngleExpected);
-    if (!(*value > 0 && *value < 180)) Bad("--angle", text, wording::kViewingAngleRule);
+    Checked("--angle", text, [&value] { engine::CheckViewingAngle(*value); });
     return *value;
 }
 
@@ -95,9 +103,7 @@ engine::TBezels ParseBezels(std::string_view text, char separator) {
         const std::optional<double> value = DecimalNumber(
             text.substr(start, stop == std::string_view::npos ? stop : stop - start), separator);
         if (!value) Bad("--bezel", text, expected);
-        if (!(*value >= 0) || !std::isfinite(*value)) {
-            Bad("--bezel", text, wording::kBezelRule);
-        }
+        Checked("--bezel", text, [&value] { engine::CheckBezel(*value); });
         sides.push_back(*value + 0.0);  // -0 is 0
         if (stop == std::string_view::npos) break;
         start = stop + 1;
@@ -110,8 +116,16 @@ engine::TBezels ParseBezels(std::string_view text, char separator) {
 double ParseGap(std::string_view text, char separator) {
     const std::optional<double> value = DecimalNumber(text, separator);
     if (!value) Bad("--gap", text, wording::kGapExpected);
-    if (!(*value >= 0) || !std::isfinite(*value)) Bad("--gap", text, wording::kGapRule);
+    Checked("--gap", text, [&value] { CheckGap(*value); });
     return *value + 0.0;  // -0 is 0
+}
+
+void CheckGap(double gap) {
+    if (!(gap >= 0)) throw InputError(engine::Sentence(engine::Fixed(wording::kGapRule)));
+    if (gap > engine::kLargestLengthMillimetres) {
+        throw InputError(engine::Sentence(engine::Fixed(
+            wording::kGapOutOfRange, {engine::Verbatim(engine::LargestLengthText())})));
+    }
 }
 
 }  // namespace compare

@@ -51,7 +51,7 @@ struct TFigureOptions {
     // --arrange: the drawing's; a row by default, as the row figures are.
     Arrangement Arrange = Arrangement::Row;
     // --gap: millimetres between neighbours' outer edges in a row, in the drawing's row and the
-    // row figures; zero or more.
+    // row figures; zero up to engine::kLargestLengthMillimetres (CheckGap).
     double Gap = 0;
 
     // The recommended distances: --viewing, or implied by --distance or --angle.
@@ -65,7 +65,8 @@ struct TFigureOptions {
 // run's, as for the diagonals:
 //   "2.5m" -> 2500, "80cm" -> 800, "98in" -> 2450 with the inch of 25 mm, 2489.2 with 25.4.
 // Throws InputError naming the argument for a missing or unknown unit, a text that is not a
-// number, and a length that is not above zero or not finite.
+// number, and a length that engine::CheckViewingDistance refuses: not above zero, or beyond
+// engine::kLargestLengthMillimetres ("1e308m": out of range, the limit named).
 struct TDistance {
     double Millimetres = 0;
     bool InInches = false;
@@ -73,17 +74,22 @@ struct TDistance {
 TDistance ParseDistance(std::string_view text, char decimalSeparator,
                         engine::TExtended millimetresPerInch);
 
-// Reads an --angle DEG, a number strictly between 0 and 180. Throws InputError.
+// Reads an --angle DEG, a number strictly between 0 and 180 and at least
+// engine::kSmallestViewingAngleDegrees. Throws InputError.
 double ParseAngle(std::string_view text, char decimalSeparator);
 
 // Reads --bezel MM or L,T,R,B: one width for all four sides or each side's, in millimetres,
-// zero or more. The sides are separated by ",", or by ";" (always accepted, and the only
-// separator when the decimal separator is the comma): "5" -> 5 all round, "10,12,10,20",
-// "10,5;12;10,5;20" with the comma. Throws InputError.
+// zero up to engine::kLargestLengthMillimetres. The sides are separated by ",", or by ";" (always
+// accepted, and the only separator when the decimal separator is the comma): "5" -> 5 all round,
+// "10,12,10,20", "10,5;12;10,5;20" with the comma. Throws InputError.
 engine::TBezels ParseBezels(std::string_view text, char decimalSeparator);
 
 // Reads a --gap MM, a number of millimetres of zero or more with the decimal separator:
 // "20" -> 20, "2,5" -> 2.5 with the comma, "-0" -> 0. Throws InputError.
 double ParseGap(std::string_view text, char decimalSeparator);
+
+// A gap is zero up to engine::kLargestLengthMillimetres, as a bezel is. Throws InputError
+// whose message is the rule as a sentence ("The gap is out of range (the limit is ...)").
+void CheckGap(double gap);
 
 }  // namespace compare

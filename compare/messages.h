@@ -66,6 +66,9 @@ inline constexpr const char* kGapExpected =
     ORVALEN_TEXT("compare", "expected a number of millimetres");
 inline constexpr const char* kGapRule =
     ORVALEN_TEXT("compare", "the gap must be a length of zero or more millimetres");
+// The limit, a number, as the engine's lengths have it.
+inline constexpr const char* kGapOutOfRange =
+    ORVALEN_TEXT("compare", "the gap is out of range (the limit is %1 millimetres)");
 
 // The path as given and why it cannot be saved: one of the phrases below, the system's reason
 // (strerror's text) in their place.
@@ -92,14 +95,15 @@ inline constexpr const char* kCannotRename =
 // above and left out here fails the planner's translation test, which holds MessageTexts()
 // against the texts lupdate finds marked.
 inline constexpr const char* kTexts[] = {
-    kInvalidRatio,       kRatioExpected,   kRatioNotFinite,        kRatioNegative,
-    kRatioZero,          kRatioOutOfRange, kRatioMissing,          kInvalidResolution,
-    kInvalidCurveRadius, kRadiusExpected,  kInvalidUnit,           kNoDisplay,
-    kTooManyDisplays,    kInvalidOption,   kDistanceExpected,      kDistanceNeedsUnit,
-    kAngleExpected,      kBezelsExpected,  kGapExpected,           kGapRule,
-    kCannotWriteFile,    kNotARegularFile, kCannotReadLink,        kCannotFollowLink,
-    kCannotLookAtFile,   kFileNotWritable, kCannotCreateTemporary, kCannotSetMode,
-    kWriteFailed,        kCannotFlush,     kCannotClose,           kCannotRename,
+    kInvalidRatio,       kRatioExpected,    kRatioNotFinite,   kRatioNegative,
+    kRatioZero,          kRatioOutOfRange,  kRatioMissing,     kInvalidResolution,
+    kInvalidCurveRadius, kRadiusExpected,   kInvalidUnit,      kNoDisplay,
+    kTooManyDisplays,    kInvalidOption,    kDistanceExpected, kDistanceNeedsUnit,
+    kAngleExpected,      kBezelsExpected,   kGapExpected,      kGapRule,
+    kGapOutOfRange,      kCannotWriteFile,  kNotARegularFile,  kCannotReadLink,
+    kCannotFollowLink,   kCannotLookAtFile, kFileNotWritable,  kCannotCreateTemporary,
+    kCannotSetMode,      kWriteFailed,      kCannotFlush,      kCannotClose,
+    kCannotRename,
 };
 
 // Every fixed text of the messages a comparison can throw: the above and the engine's, the one

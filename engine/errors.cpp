@@ -3,6 +3,8 @@
 
 #include "engine/errors.h"
 
+#include "engine/viewing_geometry.h"
+
 namespace engine {
 
 TMessage Fixed(std::string text, std::vector<TMessage> arguments) {
@@ -16,7 +18,14 @@ TMessage Sentence(TMessage phrase) {
     return phrase;
 }
 
+TMessage Phrase(TMessage sentence) {
+    sentence.Capitalised = false;
+    return sentence;
+}
+
 namespace {
+
+TMessage LengthLimit() { return Verbatim(LargestLengthText()); }
 
 // The first letter as a capital, for UTF-8 text: a-z, and the small letters of Latin-1
 // (U+00E0 to U+00FE but the sign U+00F7), whose capitals lie 0x20 below them; both bytes of
@@ -75,13 +84,29 @@ DiagonalTooLarge::DiagonalTooLarge()
     : Error(Fixed(wording::kDiagonalTooLarge, {Verbatim("85899345"), Fixed(wording::kInches)})) {}
 
 InvalidViewingDistance::InvalidViewingDistance()
-    : Error(Sentence(Fixed(wording::kViewingDistanceRule))) {}
+    : InvalidViewingDistance(Fixed(wording::kViewingDistanceRule)) {}
+InvalidViewingDistance::InvalidViewingDistance(TMessage message)
+    : Error(Sentence(std::move(message))) {}
+ViewingDistanceOutOfRange::ViewingDistanceOutOfRange()
+    : InvalidViewingDistance(Fixed(wording::kViewingDistanceOutOfRange, {LengthLimit()})) {}
 
-InvalidCurveRadius::InvalidCurveRadius() : Error(Sentence(Fixed(wording::kCurveRadiusRule))) {}
+InvalidCurveRadius::InvalidCurveRadius() : InvalidCurveRadius(Fixed(wording::kCurveRadiusRule)) {}
+InvalidCurveRadius::InvalidCurveRadius(TMessage message) : Error(Sentence(std::move(message))) {}
+CurveRadiusOutOfRange::CurveRadiusOutOfRange()
+    : InvalidCurveRadius(Fixed(wording::kCurveRadiusOutOfRange, {LengthLimit()})) {}
 
-InvalidViewingAngle::InvalidViewingAngle() : Error(Sentence(Fixed(wording::kViewingAngleRule))) {}
+InvalidViewingAngle::InvalidViewingAngle()
+    : InvalidViewingAngle(Fixed(wording::kViewingAngleRule)) {}
+InvalidViewingAngle::InvalidViewingAngle(TMessage message) : Error(Sentence(std::move(message))) {}
+// std::to_string writes six decimals: "0.000001".
+ViewingAngleOutOfRange::ViewingAngleOutOfRange()
+    : InvalidViewingAngle(Fixed(wording::kViewingAngleOutOfRange,
+                                {Verbatim(std::to_string(kSmallestViewingAngleDegrees))})) {}
 
-InvalidBezel::InvalidBezel() : Error(Sentence(Fixed(wording::kBezelRule))) {}
+InvalidBezel::InvalidBezel() : InvalidBezel(Fixed(wording::kBezelRule)) {}
+InvalidBezel::InvalidBezel(TMessage message) : Error(Sentence(std::move(message))) {}
+BezelOutOfRange::BezelOutOfRange()
+    : InvalidBezel(Fixed(wording::kBezelOutOfRange, {LengthLimit()})) {}
 
 InvalidAspectRatio::InvalidAspectRatio() : Error(Fixed(wording::kInvalidAspectRatio)) {}
 

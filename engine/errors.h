@@ -41,6 +41,8 @@ struct TMessage {
 TMessage Fixed(std::string text, std::vector<TMessage> arguments = {});
 TMessage Verbatim(std::string text);
 TMessage Sentence(TMessage phrase);
+// The other way: the phrase of a sentence, to stand after the argument it came from.
+TMessage Phrase(TMessage sentence);
 
 // The message with its places filled, every fixed text passed through translate first (each
 // translation keeping the places it needs); without translate, the English message. A "%"
@@ -91,6 +93,15 @@ inline constexpr const char* kViewingAngleRule =
     ORVALEN_TEXT("compare", "the viewing angle must lie between 0 and 180 degrees, both excluded");
 inline constexpr const char* kBezelRule =
     ORVALEN_TEXT("compare", "a bezel must be a length of zero or more millimetres");
+// The same inputs beyond their limits (engine/viewing_geometry.h), each limit a number.
+inline constexpr const char* kViewingDistanceOutOfRange =
+    ORVALEN_TEXT("compare", "the viewing distance is out of range (the limit is %1 millimetres)");
+inline constexpr const char* kCurveRadiusOutOfRange =
+    ORVALEN_TEXT("compare", "the curve radius is out of range (the limit is %1 millimetres)");
+inline constexpr const char* kViewingAngleOutOfRange =
+    ORVALEN_TEXT("compare", "the viewing angle is out of range (the smallest is %1 degrees)");
+inline constexpr const char* kBezelOutOfRange =
+    ORVALEN_TEXT("compare", "a bezel is out of range (the limit is %1 millimetres)");
 // A sentence already: no face gives it after an argument.
 inline constexpr const char* kInvalidAspectRatio =
     ORVALEN_TEXT("compare", "The aspect ratio must be a number above zero");
@@ -109,6 +120,10 @@ inline constexpr const char* kTexts[] = {
     kCurveRadiusRule,
     kViewingAngleRule,
     kBezelRule,
+    kViewingDistanceOutOfRange,
+    kCurveRadiusOutOfRange,
+    kViewingAngleOutOfRange,
+    kBezelOutOfRange,
     kInvalidAspectRatio,
 };
 }  // namespace wording
@@ -140,29 +155,65 @@ public:
 // The viewing figures' inputs: each message names the quantity and the rule it breaks, so that
 // a face can prefix the argument it came from.
 
-// A viewing distance that is not a finite length above zero.
+// A viewing distance that is not a length above zero.
 class InvalidViewingDistance : public Error {
 public:
     InvalidViewingDistance();
+
+protected:
+    explicit InvalidViewingDistance(TMessage message);
+};
+
+// A viewing distance beyond kLargestLengthMillimetres (an infinite one too).
+class ViewingDistanceOutOfRange : public InvalidViewingDistance {
+public:
+    ViewingDistanceOutOfRange();
 };
 
 // A curve radius for which the panel would bend into half a circle or more (R <= W/pi), or
-// one that is not finite.
+// one that is not a number.
 class InvalidCurveRadius : public Error {
 public:
     InvalidCurveRadius();
+
+protected:
+    explicit InvalidCurveRadius(TMessage message);
+};
+
+// A curve radius beyond kLargestLengthMillimetres (an infinite one too).
+class CurveRadiusOutOfRange : public InvalidCurveRadius {
+public:
+    CurveRadiusOutOfRange();
 };
 
 // A viewing angle outside (0, 180) degrees.
 class InvalidViewingAngle : public Error {
 public:
     InvalidViewingAngle();
+
+protected:
+    explicit InvalidViewingAngle(TMessage message);
 };
 
-// A bezel below zero millimetres, or not a finite length.
+// A viewing angle above zero but below kSmallestViewingAngleDegrees.
+class ViewingAngleOutOfRange : public InvalidViewingAngle {
+public:
+    ViewingAngleOutOfRange();
+};
+
+// A bezel below zero millimetres, or not a number.
 class InvalidBezel : public Error {
 public:
     InvalidBezel();
+
+protected:
+    explicit InvalidBezel(TMessage message);
+};
+
+// A bezel beyond kLargestLengthMillimetres (an infinite one too).
+class BezelOutOfRange : public InvalidBezel {
+public:
+    BezelOutOfRange();
 };
 
 // A content or equivalent ratio that is not a finite number above zero.

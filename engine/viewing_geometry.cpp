@@ -16,29 +16,18 @@ namespace {
 // at most 32 bits each.
 constexpr double kVeltkampSplitter = 4294967297.0;
 
-void CheckDistance(double distance) {
-    if (!(distance > 0) || !std::isfinite(distance)) throw InvalidViewingDistance();
-}
-
-void CheckAngle(double angleDegrees) {
-    if (!(angleDegrees > 0 && angleDegrees < 180)) throw InvalidViewingAngle();
-}
-
-void CheckRatio(double ratio) {
-    if (!(ratio > 0) || !std::isfinite(ratio)) throw InvalidAspectRatio();
-}
-
 void CheckBezels(const TBezels& b) {
-    for (const double side : {b.Left, b.Top, b.Right, b.Bottom}) {
-        if (!(side >= 0) || !std::isfinite(side)) throw InvalidBezel();
-    }
+    for (const double side : {b.Left, b.Top, b.Right, b.Bottom}) CheckBezel(side);
 }
 
 // The radius must leave the arc below half a circle: Width / R < pi.
 void CheckRadius(const TMedidasDisplay& m, double radius) {
-    if (!std::isfinite(radius) || !(TExtended(radius) > TExtended(m.Width) / Pi())) {
-        throw InvalidCurveRadius();
-    }
+    CheckCurveRadiusRange(radius);
+    if (!(TExtended(radius) > TExtended(m.Width) / Pi())) throw InvalidCurveRadius();
+}
+
+void CheckRatio(double ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio)) throw InvalidAspectRatio();
 }
 
 // 2 atan(length / 2v) in degrees.
@@ -78,13 +67,37 @@ TExtended ProductMinus(TExtended whole, double ratio, TExtended w) {
 
 }  // namespace
 
+std::string LargestLengthText() {
+    return std::to_string(static_cast<long long>(kLargestLengthMillimetres));
+}
+
+void CheckViewingDistance(double distance) {
+    if (!(distance > 0)) throw InvalidViewingDistance();
+    if (distance > kLargestLengthMillimetres) throw ViewingDistanceOutOfRange();
+}
+
+void CheckViewingAngle(double angleDegrees) {
+    if (!(angleDegrees > 0 && angleDegrees < 180)) throw InvalidViewingAngle();
+    if (angleDegrees < kSmallestViewingAngleDegrees) throw ViewingAngleOutOfRange();
+}
+
+void CheckBezel(double side) {
+    if (!(side >= 0)) throw InvalidBezel();
+    if (side > kLargestLengthMillimetres) throw BezelOutOfRange();
+}
+
+void CheckCurveRadiusRange(double radius) {
+    if (!(radius > 0)) throw InvalidCurveRadius();
+    if (radius > kLargestLengthMillimetres) throw CurveRadiusOutOfRange();
+}
+
 TExtended FieldOfView(TExtended length, double distance) {
-    CheckDistance(distance);
+    CheckViewingDistance(distance);
     return Subtended(length, distance);
 }
 
 TFlatViewing FlatViewing(const TMedidasDisplay& m, double distance) {
-    CheckDistance(distance);
+    CheckViewingDistance(distance);
     const TExtended w = m.Width;
     const TExtended h = m.Height;
     TFlatViewing viewing;
@@ -97,18 +110,18 @@ TFlatViewing FlatViewing(const TMedidasDisplay& m, double distance) {
 
 TExtended PixelsPerDegreeAtCentre(const TMedidasDisplay& m, const TResolution& resolution,
                                   double distance) {
-    CheckDistance(distance);
+    CheckViewingDistance(distance);
     return 1 / Subtended(PixelPitch(m, resolution), distance);
 }
 
 TExtended PixelsPerDegreeAverage(const TMedidasDisplay& m, const TResolution& resolution,
                                  double distance) {
-    CheckDistance(distance);
+    CheckViewingDistance(distance);
     return TExtended(resolution.Width) / Subtended(m.Width, distance);
 }
 
 TExtended RecommendedDistance(const TMedidasDisplay& m, double angleDegrees) {
-    CheckAngle(angleDegrees);
+    CheckViewingAngle(angleDegrees);
     return TExtended(m.Width) / (2 * TanDegrees(TExtended(angleDegrees) / 2));
 }
 
@@ -130,13 +143,13 @@ TCurvedPanel CurvedPanel(const TMedidasDisplay& m, double radius) {
 
 TExtended CurvedHorizontalFov(const TMedidasDisplay& m, double radius, double distance) {
     const TCurve curve = Curve(m, radius);
-    CheckDistance(distance);
+    CheckViewingDistance(distance);
     return 2 * Atan2Degrees(curve.HalfChord, distance - curve.Depth);
 }
 
 TExtended CurvedRecommendedDistance(const TMedidasDisplay& m, double radius, double angleDegrees) {
     const TCurve curve = Curve(m, radius);
-    CheckAngle(angleDegrees);
+    CheckViewingAngle(angleDegrees);
     return curve.Depth + curve.HalfChord / TanDegrees(TExtended(angleDegrees) / 2);
 }
 

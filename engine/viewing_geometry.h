@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "engine/display_geometry.h"
 
@@ -44,6 +45,37 @@ inline constexpr TRecommendedAngle kRecommendedAngles[] = {
     {"40", 40},
 };
 
+// The largest bezel, viewing distance and curve radius (and compare's gap between displays), in
+// millimetres: the largest whole number below the diagonal's limit of 2^31 mm
+// (kDiagonalLimitMillimetres), so no length the program takes is longer than a display it
+// can draw. A display is less than 2^31 mm wide, so a row of 64 of them, each with two
+// bezels, and the 63 gaps between them is below 255 x 2^31 < 2^39 mm long: far inside the
+// double range (every sum of it exact to 2^-13 mm), and its angles seen from a distance of
+// 4.9e-324 mm up to this one are finite.
+inline constexpr double kLargestLengthMillimetres = 2147483647;
+// That limit as the messages write it: "2147483647".
+std::string LargestLengthText();
+
+// The smallest recommended angle, in degrees: a display under 2^31 mm wide fills it from
+// 2^31 / (2 tan(0.0000005 degrees)) = 1.23e17 mm, where smaller angles would go on to
+// distances beyond the double range (at 1e-300 degrees, 6.9e304 mm for a 55" display).
+inline constexpr double kSmallestViewingAngleDegrees = 0.000001;
+
+// The checks every figure below makes of its inputs, for a face that reads them first:
+//   CheckViewingDistance: above zero, at most kLargestLengthMillimetres; throws
+//     InvalidViewingDistance (ViewingDistanceOutOfRange beyond the limit, infinity too);
+//   CheckViewingAngle: kSmallestViewingAngleDegrees up to 180 excluded; throws
+//     InvalidViewingAngle (ViewingAngleOutOfRange from zero up to the smallest);
+//   CheckBezel: zero up to kLargestLengthMillimetres; throws InvalidBezel (BezelOutOfRange);
+//   CheckCurveRadiusRange: above zero, at most kLargestLengthMillimetres; throws
+//     InvalidCurveRadius (CurveRadiusOutOfRange); whether the panel can bend that much is
+//     the figures' own check, once the width is known.
+// NaN breaks the first rule of each: 0 < v, 0 <= b.
+void CheckViewingDistance(double distance);
+void CheckViewingAngle(double angleDegrees);
+void CheckBezel(double side);
+void CheckCurveRadiusRange(double radius);
+
 // Normal visual acuity resolves one arcminute: the acuity distance is where one pixel
 // subtends that, half an arcminute on each side of the line of sight.
 inline constexpr double kAcuityArcminutes = 1;
@@ -51,7 +83,7 @@ inline constexpr double kAcuityArcminutes = 1;
 // The angle a length subtends, seen at a distance from the middle of it on its perpendicular:
 //   FieldOfView(L, v) = 2 atan(L / 2v) in degrees.
 // FieldOfView(1440, 2489.2) = 32.26497... (65" at 98", across).
-// Throws InvalidViewingDistance unless the distance is finite and above zero.
+// Throws InvalidViewingDistance unless CheckViewingDistance passes.
 TExtended FieldOfView(TExtended length, double distance);
 
 // A flat display seen at a distance v from the eye to the middle of its screen:
@@ -82,7 +114,8 @@ TExtended PixelsPerDegreeAverage(const TMedidasDisplay& m, const TResolution& re
 // The distance at which a flat screen fills the horizontal angle a:
 //   RecommendedDistance(m, a) = Width / (2 tan(a / 2)).
 // For 16:9 this is 1.6264 times the diagonal at 30 degrees, 1.3412 at 36 and 1.1973 at 40;
-// 65" 3840x2160 at 30 degrees: 2687.07658... mm. Throws InvalidViewingAngle unless 0 < a < 180.
+// 65" 3840x2160 at 30 degrees: 2687.07658... mm. Throws InvalidViewingAngle unless
+// CheckViewingAngle passes.
 TExtended RecommendedDistance(const TMedidasDisplay& m, double angleDegrees);
 
 // The distance at which one pixel subtends one arcminute, beyond which the eye no longer
@@ -98,7 +131,8 @@ TExtended AcuityDistance(const TMedidasDisplay& m, const TResolution& resolution
 //                                               how far the middle lies behind the edges
 //                                               (the second form, without cancellation).
 // 49" 32:9 1000R: Arc 1198.22222..., Chord 1127.81723..., Depth 174.16280... mm.
-// Throws InvalidCurveRadius when R <= Width / pi (half a circle or more) or R is not finite.
+// Throws InvalidCurveRadius when R <= Width / pi (half a circle or more) or R is not a number,
+// CurveRadiusOutOfRange beyond kLargestLengthMillimetres.
 struct TCurvedPanel {
     TExtended Radius = 0;
     TExtended Arc = 0;

@@ -64,7 +64,8 @@ TLayout LayOut(const compare::TPlanLayout& plan, ScaleMode mode, double devicePi
     // truncated on its own, so that a display is trunc(width) x height pixels wherever it is.
     const auto rect = [&](const compare::TMillimetreRect& r) {
         if (mode == ScaleMode::OnePixel) {
-            return QRectF(at(r.Left), at(r.Top), std::trunc(r.Width), std::trunc(r.Height));
+            return QRectF(at(r.Left), at(r.Top), Clamped(std::trunc(r.Width)),
+                          Clamped(std::trunc(r.Height)));
         }
         return QRectF(QPointF(at(r.Left), at(r.Top)), QPointF(at(r.Right()), at(r.Bottom())));
     };
@@ -248,7 +249,13 @@ void TScaleView::Paint(QPainter& painter, const TLayout& layout) const {
         QRectF box(o.Screen.left() + 6, o.Screen.top() + 4, metrics.horizontalAdvance(label),
                    lineHeight);
         const auto covers = [&box](const QRectF& other) { return other.intersects(box); };
-        while (std::any_of(written.begin(), written.end(), covers)) box.translate(0, lineHeight);
+        // A label line high meets another at no more than two of its steps down, so this many
+        // steps clear them all; the bound also ends the search should a box be no number
+        // (a NaN rectangle meets every other).
+        for (std::size_t step = 0; step <= 2 * written.size(); ++step) {
+            if (!std::any_of(written.begin(), written.end(), covers)) break;
+            box.translate(0, lineHeight);
+        }
         // Over a sample picture a label stands on the view's background, to stay readable.
         if (pictures) painter.fillRect(box.adjusted(-2, 0, 2, 0), palette().color(QPalette::Base));
         painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), label);
@@ -275,8 +282,12 @@ void TScaleView::PaintSamplePictures(QPainter& painter, const TLayout& layout) c
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const TOutline* o : boxes) {
         const QRectF box = *o->Content;
-        if (box.isEmpty() || box.width() * ratio > kLargestSamplePicture ||
-            box.height() * ratio > kLargestSamplePicture) {
+        // Only a box of sizes above zero and at most the largest picture (which NaN is not).
+        const auto fits = [ratio](double side) {
+            return side > 0 && side * ratio <= kLargestSamplePicture;
+        };
+        if (!fits(box.width()) || !fits(box.height()) || !std::isfinite(box.left()) ||
+            !std::isfinite(box.top())) {
             continue;
         }
         painter.drawImage(box, picture);

@@ -179,6 +179,26 @@
         <source>cannot rename the temporary file: %1</source>
         <translation>não foi possível renomear o arquivo temporário: %1</translation>
     </message>
+    <message>
+        <source>the gap is out of range (the limit is %1 millimetres)</source>
+        <translation>o espaço está fora do intervalo (o limite é %1 milímetros)</translation>
+    </message>
+    <message>
+        <source>the viewing distance is out of range (the limit is %1 millimetres)</source>
+        <translation>a distância de visualização está fora do intervalo (o limite é %1 milímetros)</translation>
+    </message>
+    <message>
+        <source>the curve radius is out of range (the limit is %1 millimetres)</source>
+        <translation>o raio da curvatura está fora do intervalo (o limite é %1 milímetros)</translation>
+    </message>
+    <message>
+        <source>the viewing angle is out of range (the smallest is %1 degrees)</source>
+        <translation>o ângulo de visão está fora do intervalo (o menor é %1 graus)</translation>
+    </message>
+    <message>
+        <source>a bezel is out of range (the limit is %1 millimetres)</source>
+        <translation>uma borda está fora do intervalo (o limite é %1 milímetros)</translation>
+    </message>
 </context>
 <context>
     <name>planner</name>

@@ -319,7 +319,8 @@ const std::vector<Case> kCases = {
      {"--distance", "1e400m", "55"},
      "",
      "",
-     Message("Invalid --distance '1e400m': the viewing distance must be a length above zero."),
+     Message("Invalid --distance '1e400m': the viewing distance is out of range (the limit is "
+             "2147483647 millimetres)"),
      2},
     {"distance without a unit",
      {"--distance", "80", "55"},
@@ -387,7 +388,8 @@ const std::vector<Case> kCases = {
      {"--gap", "1e400", "55"},
      "",
      "",
-     Message("Invalid --gap '1e400': the gap must be a length of zero or more millimetres."),
+     Message("Invalid --gap '1e400': the gap is out of range (the limit is 2147483647 "
+             "millimetres)"),
      2},
     {"gap with a unit",
      {"--gap", "20mm", "55"},

@@ -110,6 +110,42 @@ const TFailure kFailures[] = {
     {"bezel below zero", [] { compare::ParseBezels("5,5,-1,5", '.'); },
      "Invalid --bezel '5,5,-1,5': a bezel must be a length of zero or more millimetres",
      "<Invalid --bezel '5,5,-1,5': <a bezel must be a length of zero or more millimetres>>"},
+    {"distance out of range", [] { compare::ParseDistance("1e308m", '.', 25); },
+     "Invalid --distance '1e308m': the viewing distance is out of range (the limit is 2147483647 "
+     "millimetres)",
+     "<Invalid --distance '1e308m': <the viewing distance is out of range (the limit is "
+     "2147483647 millimetres)>>"},
+    {"angle out of range", [] { compare::ParseAngle("1e-7", '.'); },
+     "Invalid --angle '1e-7': the viewing angle is out of range (the smallest is 0.000001 "
+     "degrees)",
+     "<Invalid --angle '1e-7': <the viewing angle is out of range (the smallest is 0.000001 "
+     "degrees)>>"},
+    {"bezel out of range", [] { compare::ParseBezels("5,5,2147483648,5", '.'); },
+     "Invalid --bezel '5,5,2147483648,5': a bezel is out of range (the limit is 2147483647 "
+     "millimetres)",
+     "<Invalid --bezel '5,5,2147483648,5': <a bezel is out of range (the limit is 2147483647 "
+     "millimetres)>>"},
+    {"gap out of range", [] { compare::ParseGap("9e307", '.'); },
+     "Invalid --gap '9e307': the gap is out of range (the limit is 2147483647 millimetres)",
+     "<Invalid --gap '9e307': <the gap is out of range (the limit is 2147483647 millimetres)>>"},
+    {"a gap held by a face, out of range",
+     [] {
+         compare::TSettings settings;
+         settings.Figures.Gap = 1e300;
+         compare::Compare({"27"}, settings);
+     },
+     "The gap is out of range (the limit is 2147483647 millimetres)",
+     "<the gap is out of range (the limit is 2147483647 millimetres)>"},
+    {"radius out of range", [] { Display("34/1e400R"); },
+     "Invalid curve radius in '34/1e400R': the curve radius is out of range (the limit is "
+     "2147483647 millimetres)",
+     "<Invalid curve radius in '34/1e400R': <the curve radius is out of range (the limit is "
+     "2147483647 millimetres)>>"},
+    {"radius infinite", [] { Display("34/infR"); },
+     "Invalid curve radius in '34/infR': the curve radius is out of range (the limit is "
+     "2147483647 millimetres)",
+     "<Invalid curve radius in '34/infR': <the curve radius is out of range (the limit is "
+     "2147483647 millimetres)>>"},
     {"bezels with the comma's list", [] { compare::ParseBezels("1;2;3", ','); },
      "Invalid --bezel '1;2;3': expected MM or L;T;R;B in millimetres",
      "<Invalid --bezel '1;2;3': <expected MM or L;T;R;B in millimetres>>"},

@@ -184,10 +184,13 @@ TEST(RecommendedDistances, MatchTheExactFormulas) {
 TEST(CurvedPanels, ChordDepthAndFieldOfViewMatchTheExactFormulas) {
     for (const auto& d : Displays()) {
         const TMedidasDisplay& m = d.Figures;
-        // From just above the half circle to nearly flat, and the industry's common radii.
+        // From just above the half circle to nearly flat (a thousand and a million widths, or
+        // the largest radius taken), and the industry's common radii.
         const double halfCircle = m.Width / 3.141592653589793;
-        for (const double radius : {halfCircle * 1.0001, halfCircle * 1.5, 800.0, 1000.0, 1500.0,
-                                    1800.0, 3800.0, m.Width * 1000, m.Width * 1e6}) {
+        const double largest = engine::kLargestLengthMillimetres;
+        for (const double radius :
+             {halfCircle * 1.0001, halfCircle * 1.5, 800.0, 1000.0, 1500.0, 1800.0, 3800.0,
+              std::min(m.Width * 1000, largest), std::min(m.Width * 1e6, largest)}) {
             if (!(radius > halfCircle)) continue;
             const std::string label = std::string(d.Name) + " " + std::to_string(radius) + "R";
             const engine::TCurvedPanel panel = engine::CurvedPanel(m, radius);
@@ -471,6 +474,8 @@ TEST(InvalidInputs, AreRefusedWithANamedOneLineMessage) {
     if (R(halfCircle) > exactHalfCircle) halfCircle = std::nextafter(halfCircle, 0.0);
     const double nan = std::nan("");
     const double infinity = INFINITY;
+    const double beyond = std::nextafter(2147483647.0, infinity);
+    const double tiny = std::nextafter(0.000001, 0.0);
     const TRefusal refusals[] = {
         {"distance 0", [&] { engine::FlatViewing(m, 0); }, Is<engine::InvalidViewingDistance>},
         {"distance -750", [&] { engine::FlatViewing(m, -750); },
@@ -519,6 +524,29 @@ TEST(InvalidInputs, AreRefusedWithANamedOneLineMessage) {
              engine::OuterSize(m, {0, nan, 0, 0});
          },
          Is<engine::InvalidBezel>},
+        // Beyond the limits: 2147483647 mm for the lengths, a millionth of a degree.
+        {"distance just beyond 2^31 - 1 mm", [&] { engine::FlatViewing(m, beyond); },
+         Is<engine::ViewingDistanceOutOfRange>},
+        {"distance infinite, out of range", [&] { engine::FieldOfView(1, infinity); },
+         Is<engine::ViewingDistanceOutOfRange>},
+        {"radius just beyond 2^31 - 1 mm", [&] { engine::CurvedPanel(m, beyond); },
+         Is<engine::CurveRadiusOutOfRange>},
+        {"radius infinite, out of range", [&] { engine::CurvedHorizontalFov(m, infinity, 750); },
+         Is<engine::CurveRadiusOutOfRange>},
+        {"angle 1e-300", [&] { engine::RecommendedDistance(m, 1e-300); },
+         Is<engine::ViewingAngleOutOfRange>},
+        {"angle just below a millionth", [&] { engine::CurvedRecommendedDistance(m, 1000, tiny); },
+         Is<engine::ViewingAngleOutOfRange>},
+        {"right bezel 1e308",
+         [&] {
+             engine::OuterSize(m, {0, 0, 1e308, 0});
+         },
+         Is<engine::BezelOutOfRange>},
+        {"left bezel just beyond 2^31 - 1 mm",
+         [&] {
+             engine::DisplayRow({&m, 1}, {beyond, 0, 0, 0});
+         },
+         Is<engine::BezelOutOfRange>},
         {"content ratio 0", [&] { engine::FitContent(m, 0); }, Is<engine::InvalidAspectRatio>},
         {"equivalent ratio -1", [&] { engine::EquivalentDiagonals(m, -1); },
          Is<engine::InvalidAspectRatio>},
@@ -541,8 +569,13 @@ TEST(InvalidInputs, TheLimitsThemselvesAreAccepted) {
     const TMedidasDisplay m = Display(49, 32.0 / 9);
     EXPECT_NO_THROW(engine::FlatViewing(m, 4.9406564584124654e-324));
     EXPECT_NO_THROW(engine::RecommendedDistance(m, 179.99999999999997));
-    EXPECT_NO_THROW(engine::RecommendedDistance(m, 4.9406564584124654e-324));
+    EXPECT_NO_THROW(engine::RecommendedDistance(m, engine::kSmallestViewingAngleDegrees));
     EXPECT_NO_THROW(engine::OuterSize(m, {0, 0, 0, 0}));
+    // The largest lengths, 2^31 - 1 mm.
+    const double largest = 2147483647;
+    EXPECT_NO_THROW(engine::FlatViewing(m, largest));
+    EXPECT_NO_THROW(engine::OuterSize(m, {largest, largest, largest, largest}));
+    EXPECT_NO_THROW(engine::CurvedHorizontalFov(m, largest, largest));
     const TReference exactHalfCircle = R(m.Width) / kPi;
     double justCurved = reference::ToDouble(exactHalfCircle);
     if (!(R(justCurved) > exactHalfCircle)) justCurved = std::nextafter(justCurved, INFINITY);
