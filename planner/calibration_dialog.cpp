@@ -82,9 +82,10 @@ std::optional<double> AskForCalibration(QWidget& parent, double devicePixelsPerM
     const double ratio = parent.devicePixelRatioF();
     // Tenths of a logical pixel, from 1 to 20 device pixels per millimetre. The card opens at
     // the density in use, brought into that range first: a density from outside it would
-    // not fit in the slider's int.
-    const double opening =
-        std::clamp(devicePixelsPerMillimetre, kLeastCardDensity, kMostCardDensity);
+    // not fit in the slider's int (NaN opens at the least).
+    const double opening = !(devicePixelsPerMillimetre >= kLeastCardDensity)
+                               ? kLeastCardDensity
+                               : std::min(devicePixelsPerMillimetre, kMostCardDensity);
     slider->setRange(static_cast<int>(CardLogicalWidth(kLeastCardDensity, ratio) * 10),
                      static_cast<int>(CardLogicalWidth(kMostCardDensity, ratio) * 10));
     slider->setValue(static_cast<int>(CardLogicalWidth(opening, ratio) * 10));
