@@ -679,8 +679,9 @@ void TPlannerWindow::UpdateActions() {
     const bool compared = m_shown.has_value();
     // Why an action is disabled, in its tooltip and in the status bar while it is pointed at;
     // an enabled one has its own text as tooltip.
-    const QString why =
-        compared ? QString() : tr("Nothing is compared yet: correct the fields marked with ⚠ first");
+    const QString why = compared
+                            ? QString()
+                            : tr("Nothing is compared yet: correct the fields marked with ⚠ first");
     for (QAction* action : m_exports) {
         if (action->isEnabled() == compared) continue;
         action->setEnabled(compared);

@@ -11,7 +11,6 @@ namespace planner {
 
 namespace {
 
-
 QString SettingsKey(const TScreenFacts& screen) {
     // QSettings reads "/" as a group separator; the key stays one entry of its group.
     QString key = CalibrationKey(screen);

@@ -77,7 +77,9 @@ TSessionReading ReadSession(QSettings& settings) {
                     .arg(entries.size()));
         }
     }
-    for (const auto& [number, group] : entries) {
+    for (const auto& entry : entries) {
+        // A name of its own, not a structured binding: the field reader's lambda captures it.
+        const QString& group = entry.second;
         if (plan.Displays.size() == kMostPlannedDisplays) {
             reading.Unread.push_back(
                 QCoreApplication::translate("planner", "the %1 displays after the first %2")
@@ -252,7 +254,8 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
         if (!ok || !PlausiblePixelsPerMillimetre(value)) {
             result.Error = QCoreApplication::translate(
                                "planner",
-                               "--pixels-per-mm: '%1' is not a density of %2 to %3 dpi (%4 to %5)")
+                               "--pixels-per-mm: '%1' is not a density of %2 to %3 dpi (%4 to %5 "
+                               "pixels per millimetre)")
                                .arg(ShownText(parser.value(density)))
                                .arg(kLeastPlausibleDpi)
                                .arg(kMostPlausibleDpi)
@@ -268,8 +271,7 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
         if (value == QLatin1String("25")) {
             inchKind = InchKind::Classic;
         } else if (value != QLatin1String("25.4")) {
-            result.Error =
-                QCoreApplication::translate("planner", "--inch: '%1' is not 25.4 or 25")
+            result.Error = QCoreApplication::translate("planner", "--inch: '%1' is not 25.4 or 25")
                                .arg(ShownText(value));
             return result;
         }

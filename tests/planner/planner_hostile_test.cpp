@@ -61,8 +61,7 @@ QByteArray ListedDisplays(int count) {
     QByteArray text = "[displays]\n";
     for (int i = 1; i <= count; ++i) {
         text += QByteArray::number(i) + "\\diagonal=" + QByteArray::number(i) + "\n" +
-                QByteArray::number(i) + "\\ratio=16:9\n" + QByteArray::number(i) +
-                "\\unit=in\n";
+                QByteArray::number(i) + "\\ratio=16:9\n" + QByteArray::number(i) + "\\unit=in\n";
     }
     return text + "size=" + QByteArray::number(count) + "\n";
 }
@@ -105,22 +104,24 @@ void TPlannerHostileTest::SessionIsReadAsFarAsItCanBe_data() {
     QTest::addColumn<QString>("unread");         // what the window says it could not read, "" none
     const QByteArray one = "[displays]\n1\\diagonal=32\n1\\ratio=21:9\n";
     QTest::newRow("size=two") << one + "size=two\n" << QStringList{"32"} << "'two'";
-    QTest::newRow("size=-5") << one + "2\\diagonal=40\nsize=-5\n" << QStringList{"32", "40"}
-                             << "'-5'";
+    QTest::newRow("size=-5") << one + "2\\diagonal=40\nsize=-5\n"
+                             << QStringList{"32", "40"} << "'-5'";
     QTest::newRow("size=2147483647, one entry")
-        << one + "size=2147483647\n" << QStringList{"32"} << "'2147483647' (the file holds 1)";
+        << one + "size=2147483647\n"
+        << QStringList{"32"} << "'2147483647' (the file holds 1)";
     QTest::newRow("one bad entry") << one + "x\\diagonal=40\n2\\diagonal=50\nsize=2\n"
                                    << QStringList{"32", "50"} << "entry 'x'";
-    QTest::newRow("an unknown unit") << one + "1\\unit=furlong\nsize=1\n" << QStringList{"32"}
-                                     << "'furlong'";
-    QTest::newRow("a ratio of two parts") << QByteArray("[displays]\n1\\diagonal=32\n1\\ratio=16,9\nsize=1\n")
-                                          << QStringList{"32"} << "ratio of display entry 1";
-    QTest::newRow("an unknown arrangement")
-        << one + "size=1\n[options]\narrangement=spiral\n" << QStringList{"32"} << "'spiral'";
+    QTest::newRow("an unknown unit") << one + "1\\unit=furlong\nsize=1\n"
+                                     << QStringList{"32"} << "'furlong'";
+    QTest::newRow("a ratio of two parts")
+        << QByteArray("[displays]\n1\\diagonal=32\n1\\ratio=16,9\nsize=1\n") << QStringList{"32"}
+        << "ratio of display entry 1";
+    QTest::newRow("an unknown arrangement") << one + "size=1\n[options]\narrangement=spiral\n"
+                                            << QStringList{"32"} << "'spiral'";
     QStringList first8;
     for (int i = 1; i <= 8; ++i) first8.push_back(QString::number(i));
-    QTest::newRow("10,000 displays") << ListedDisplays(10000) << first8
-                                     << "the 9992 displays after the first 8";
+    QTest::newRow("10,000 displays")
+        << ListedDisplays(10000) << first8 << "the 9992 displays after the first 8";
     QTest::newRow("a good session") << ListedDisplays(3) << QStringList{"1", "2", "3"} << "";
     // A bezel of 1e308 is a text of the plan like any other; the figures refuse it.
     QTest::newRow("a bezel of 1e308") << one + "size=1\n[options]\nbezels=1e308\n"
