@@ -10,12 +10,18 @@
 #include <QPainter>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "planner/scale.h"
 
 namespace planner {
 
 namespace {
+
+// The densities the card can be drawn at, in device pixels per millimetre: 25 to 508 dpi, from
+// a projector's picture to a phone's screen.
+constexpr double kLeastCardDensity = 1;
+constexpr double kMostCardDensity = 20;
 
 // The card the user matches with a real bank card.
 class TCardWidget : public QWidget {
@@ -74,10 +80,15 @@ std::optional<double> AskForCalibration(QWidget& parent, double devicePixelsPerM
     slider->setObjectName(QStringLiteral("cardWidth"));
     slider->setAccessibleName(QCoreApplication::translate("planner::TPlannerWindow", "Card width"));
     const double ratio = parent.devicePixelRatioF();
-    // Tenths of a logical pixel, from 1 to 20 device pixels per millimetre.
-    slider->setRange(static_cast<int>(CardLogicalWidth(1, ratio) * 10),
-                     static_cast<int>(CardLogicalWidth(20, ratio) * 10));
-    slider->setValue(static_cast<int>(CardLogicalWidth(devicePixelsPerMillimetre, ratio) * 10));
+    // Tenths of a logical pixel, from 1 to 20 device pixels per millimetre. The card opens at
+    // the density in use, brought into that range first: a density from outside it would
+    // not fit in the slider's int (NaN opens at the least).
+    const double opening = !(devicePixelsPerMillimetre >= kLeastCardDensity)
+                               ? kLeastCardDensity
+                               : std::min(devicePixelsPerMillimetre, kMostCardDensity);
+    slider->setRange(static_cast<int>(CardLogicalWidth(kLeastCardDensity, ratio) * 10),
+                     static_cast<int>(CardLogicalWidth(kMostCardDensity, ratio) * 10));
+    slider->setValue(static_cast<int>(CardLogicalWidth(opening, ratio) * 10));
     slider->setSingleStep(5);
     slider->setPageStep(50);
     auto* figure = new QLabel(&dialog);

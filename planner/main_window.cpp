@@ -3,6 +3,7 @@
 
 #include "planner/main_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -85,6 +87,30 @@ void ShowError(QLabel* label, QWidget* field, const std::string& message) {
     }
 }
 
+// While a button is disabled its mnemonic (Alt+A for "&Add") would reach the field with the
+// focus as a typed letter; a shortcut of the window takes the keys instead, enabled only while
+// the button is not, so that the two never compete.
+class TDisabledMnemonic : public QObject {
+public:
+    TDisabledMnemonic(QAbstractButton& button, QWidget& window)
+        : QObject(&button),
+          m_button(button),
+          m_shortcut(new QShortcut(QKeySequence::mnemonic(button.text()), &window)) {
+        m_shortcut->setEnabled(!button.isEnabled());
+        button.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) m_shortcut->setEnabled(!m_button.isEnabled());
+        return false;
+    }
+
+private:
+    QAbstractButton& m_button;
+    QShortcut* m_shortcut;
+};
+
 }  // namespace
 
 TPlannerWindow::TPlannerWindow(std::unique_ptr<QSettings> settings, const TStartOptions& start)
@@ -94,8 +120,12 @@ TPlannerWindow::TPlannerWindow(std::unique_ptr<QSettings> settings, const TStart
     setObjectName(QStringLiteral("PlannerWindow"));
     setWindowTitle(tr("Orvalen Planner"));
     std::optional<TPlan> plan = start.Plan;
+    // The session is read even when the command line gives the displays: what could not be
+    // read of it is said all the same, as a save would lose it.
+    TSessionReading session = ReadSession(*m_settings);
+    m_unread = session.Unread;
     if (!plan || plan->Displays.empty()) {
-        std::optional<TPlan> last = LoadPlan(*m_settings);
+        std::optional<TPlan> last = std::move(session.Plan);
         if (last && plan) last->Options.Inch = plan->Options.Inch;
         if (last) plan = last;
     }
@@ -116,11 +146,12 @@ TPlannerWindow::TPlannerWindow(std::unique_ptr<QSettings> settings, const TStart
     FillEditor();
     Reevaluate();
     ShowScale();
+    ShowSessionProblem();
 }
 
 TPlannerWindow::~TPlannerWindow() {
     // A change not yet written is written now.
-    if (m_store->isActive()) StorePlan(*m_settings, m_plan);
+    if (m_store->isActive()) StoreSession();
     // The ratio field, losing its focus as the widgets go, may pick a preset: the plan it would
     // change is gone by then.
     disconnect(m_ratio, nullptr, this, nullptr);
@@ -131,7 +162,7 @@ void TPlannerWindow::BuildWidgets() {
     m_store = new QTimer(this);
     m_store->setSingleShot(true);
     m_store->setInterval(500);
-    connect(m_store, &QTimer::timeout, this, [this] { StorePlan(*m_settings, m_plan); });
+    connect(m_store, &QTimer::timeout, this, &TPlannerWindow::StoreSession);
     auto* central = new QWidget(this);
     auto* outer = new QHBoxLayout(central);
     auto* splitter = new QSplitter(Qt::Horizontal, central);
@@ -140,6 +171,11 @@ void TPlannerWindow::BuildWidgets() {
     // The displays and their fields.
     auto* side = new QWidget(splitter);
     auto* sideLayout = new QVBoxLayout(side);
+    m_sessionProblem = ErrorLabel(side);
+    m_sessionProblem->setObjectName(QStringLiteral("sessionProblem"));
+    m_sessionProblem->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                              Qt::TextSelectableByMouse);
+    sideLayout->addWidget(m_sessionProblem);
     auto* listLabel = new QLabel(tr("&Displays:"), side);
     m_list = new QListWidget(side);
     m_list->setObjectName(QStringLiteral("displayList"));
@@ -152,6 +188,7 @@ void TPlannerWindow::BuildWidgets() {
         auto* b = new QPushButton(text, side);
         b->setObjectName(name);
         b->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+        new TDisabledMnemonic(*b, *this);
         buttons->addWidget(b);
         return b;
     };
@@ -314,7 +351,7 @@ void TPlannerWindow::BuildWidgets() {
             [this] { SetScaleMode(static_cast<ScaleMode>(m_scale->currentData().toInt())); });
     connect(m_arrangement, &QComboBox::currentIndexChanged, this, [this] {
         m_plan.Options.Arrange = static_cast<Arrangement>(m_arrangement->currentData().toInt());
-        Reevaluate();
+        PlanChanged();
         // While a field is wrong the last good comparison stays in view, in the new
         // arrangement, and the exports and the copied command follow it.
         if (!m_evaluation.Comparison && m_shown) {
@@ -343,10 +380,13 @@ void TPlannerWindow::BuildWidgets() {
 
 void TPlannerWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    // A disabled export tells why in its tooltip.
+    file->setToolTipsVisible(true);
     const auto exporter = [this, file](
                               const QString& text, const QString& title, const QString& filter,
                               bool (TPlannerWindow::*write)(const QString&, QString&) const) {
         QAction* action = file->addAction(text);
+        m_exports.push_back(action);
         connect(action, &QAction::triggered, this,
                 [this, title, filter, write] { ExportWithDialog(title, filter, write); });
     };
@@ -364,7 +404,9 @@ void TPlannerWindow::BuildMenus() {
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setToolTipsVisible(true);
     QAction* command = edit->addAction(tr("Copy as &command"));
+    m_exports.push_back(command);
     connect(command, &QAction::triggered, this, [this] {
         // The command of the comparison in view, which the exports write too.
         QString error;
@@ -532,7 +574,7 @@ void TPlannerWindow::EditorChanged() {
     // A signal that changes nothing evaluates nothing: a chosen preset tells its ratio twice,
     // once as the field's text and once from its own handler.
     if (d == before) return;
-    Reevaluate();
+    PlanChanged();
 }
 
 void TPlannerWindow::OptionsChanged() {
@@ -541,13 +583,13 @@ void TPlannerWindow::OptionsChanged() {
     m_plan.Options.Bezels = Kept(m_bezels->text(), true);
     m_plan.Options.Content = Kept(m_content->text());
     m_plan.Options.Equivalent = Kept(m_equivalent->text());
-    Reevaluate();
+    PlanChanged();
 }
 
 void TPlannerWindow::SetPlan(const TPlan& plan) {
     m_plan = plan;
     FillOptions();
-    Reevaluate();
+    PlanChanged();
     m_list->setCurrentRow(0);
     FillEditor();
 }
@@ -577,7 +619,75 @@ void TPlannerWindow::Reevaluate() {
         SizeColumns(change);
         ShowScale();
     }
+    UpdateActions();
+}
+
+void TPlannerWindow::PlanChanged() {
+    Reevaluate();
+    m_changed = true;
     m_store->start();
+}
+
+void TPlannerWindow::StoreSession() {
+    m_store->stop();
+    if (!m_changed || !ReadyToWrite()) return;
+    StorePlan(*m_settings, m_plan);
+    SyncSettings();
+}
+
+bool TPlannerWindow::ReadyToWrite() {
+    if (m_unread.isEmpty() || m_copyKept) return true;
+    if (m_copyFailed) return false;
+    // Once: a copy made later would be of the file this window wrote.
+    m_copyKept = KeepUnreadableCopy(*m_settings);
+    m_copyFailed = !m_copyKept;
+    ShowSessionProblem();
+    return m_copyKept;
+}
+
+void TPlannerWindow::SyncSettings() {
+    m_settings->sync();
+    if (m_settings->status() != QSettings::AccessError || m_toldNotSaved) return;
+    m_toldNotSaved = true;
+    statusBar()->showMessage(
+        tr("The session is not saved: %1 cannot be written.").arg(m_settings->fileName()));
+}
+
+void TPlannerWindow::ShowSessionProblem() {
+    if (m_unread.isEmpty()) return;
+    const QString parts = m_unread.join(QStringLiteral("; "));
+    const QString copy = UnreadableCopyPath(*m_settings);
+    QString text;
+    if (m_copyKept) {
+        text = tr("Part of the saved session could not be read: %1. A copy of the file as it "
+                  "was is kept in %2.")
+                   .arg(parts, copy);
+    } else if (m_copyFailed) {
+        text = tr("Part of the saved session could not be read: %1. The session is not saved, "
+                  "as no copy of it could be kept in %2.")
+                   .arg(parts, copy);
+    } else {
+        text = tr("Part of the saved session could not be read: %1. The file is left as it is "
+                  "until you change something; a copy of it is then kept in %2.")
+                   .arg(parts, copy);
+    }
+    ShowError(m_sessionProblem, nullptr, text.toStdString());
+    m_sessionProblem->setAccessibleName(text);
+}
+
+void TPlannerWindow::UpdateActions() {
+    const bool compared = m_shown.has_value();
+    // Why an action is disabled, in its tooltip and in the status bar while it is pointed at;
+    // an enabled one has its own text as tooltip.
+    const QString why = compared
+                            ? QString()
+                            : tr("Nothing is compared yet: correct the fields marked with ⚠ first");
+    for (QAction* action : m_exports) {
+        if (action->isEnabled() == compared) continue;
+        action->setEnabled(compared);
+        action->setToolTip(why);
+        action->setStatusTip(why);
+    }
 }
 
 void TPlannerWindow::AddDisplay() {
@@ -585,7 +695,7 @@ void TPlannerWindow::AddDisplay() {
     TPlannedDisplay d;
     d.Name = tr("Display %1").arg(m_plan.Displays.size() + 1).toStdString();
     m_plan.Displays.push_back(d);
-    Reevaluate();
+    PlanChanged();
     m_list->setCurrentRow(static_cast<int>(m_plan.Displays.size()) - 1);
     m_diagonal->setFocus();
 }
@@ -596,7 +706,7 @@ void TPlannerWindow::DuplicateDisplay() {
     TPlannedDisplay d = m_plan.Displays[static_cast<std::size_t>(i)];
     d.Name = tr("%1 (copy)").arg(Names()[i]).toStdString();
     m_plan.Displays.insert(m_plan.Displays.begin() + i + 1, d);
-    Reevaluate();
+    PlanChanged();
     m_list->setCurrentRow(i + 1);
 }
 
@@ -604,7 +714,7 @@ void TPlannerWindow::RemoveDisplay() {
     const int i = Current();
     if (i < 0 || m_plan.Displays.size() <= 1) return;
     m_plan.Displays.erase(m_plan.Displays.begin() + i);
-    Reevaluate();
+    PlanChanged();
     m_list->setCurrentRow(std::min(i, static_cast<int>(m_plan.Displays.size()) - 1));
     FillEditor();
 }
@@ -615,7 +725,7 @@ void TPlannerWindow::MoveDisplay(int by) {
     if (i < 0 || j < 0 || j >= static_cast<int>(m_plan.Displays.size())) return;
     std::swap(m_plan.Displays[static_cast<std::size_t>(i)],
               m_plan.Displays[static_cast<std::size_t>(j)]);
-    Reevaluate();
+    PlanChanged();
     m_list->setCurrentRow(j);
 }
 
@@ -627,6 +737,21 @@ TTrueScale TPlannerWindow::TrueScale() const {
 }
 
 QString TPlannerWindow::ScaleText() const {
+    const QString text = ScaleSourceText();
+    const QScreen* screen = this->screen();
+    if (m_mode != ScaleMode::TrueSize || m_commandLineDensity || screen == nullptr ||
+        !CalibrationIgnored(*m_settings, FactsOf(*screen))) {
+        return text;
+    }
+    // The figure itself is not repeated: it may be hundreds of digits long.
+    return text + QLatin1Char(' ') +
+           tr("The saved calibration of this screen is ignored: it is not a density of %1 to "
+              "%2 dpi.")
+               .arg(kLeastPlausibleDpi)
+               .arg(kMostPlausibleDpi);
+}
+
+QString TPlannerWindow::ScaleSourceText() const {
     const double density = m_view->PixelsPerMillimetre();
     const QString figure = Decimal(density, 2);
     switch (m_mode) {
@@ -675,8 +800,9 @@ void TPlannerWindow::SetScaleMode(ScaleMode mode) {
 }
 
 void TPlannerWindow::Calibrate(double devicePixelsPerMillimetre) {
-    if (const QScreen* screen = this->screen()) {
+    if (const QScreen* screen = this->screen(); screen != nullptr && ReadyToWrite()) {
         StoreCalibration(*m_settings, FactsOf(*screen), devicePixelsPerMillimetre);
+        SyncSettings();
     }
     // A calibration is the user's answer: it outranks the command line's density from now on.
     m_commandLineDensity.reset();
@@ -738,10 +864,14 @@ void TPlannerWindow::ExportWithDialog(const QString& title, const QString& filte
 }
 
 void TPlannerWindow::closeEvent(QCloseEvent* event) {
-    m_store->stop();
-    StorePlan(*m_settings, m_plan);
-    m_settings->setValue(kGeometryKey, saveGeometry());
-    m_settings->sync();
+    StoreSession();
+    // The window's place is written only when it moved: a window opened and closed leaves the
+    // file as it was.
+    const QByteArray geometry = saveGeometry();
+    if (m_settings->value(kGeometryKey).toByteArray() != geometry && ReadyToWrite()) {
+        m_settings->setValue(kGeometryKey, geometry);
+        SyncSettings();
+    }
     event->accept();
 }
 

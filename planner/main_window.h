@@ -15,6 +15,7 @@
 #include "planner/scale.h"
 #include "planner/session.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -68,6 +69,15 @@ public:
     // (empty before any plan could be compared); Edit > Copy as command copies it.
     QString CommandText() const;
 
+    // Whether the user changed the plan since the window opened: the session is saved only
+    // then, never over a session the user has not touched.
+    bool Changed() const { return m_changed; }
+    // The parts of the session file that could not be read, as the window lists them.
+    const QStringList& Unread() const { return m_unread; }
+    // What the store timer runs a moment after the last change: saves the session when the
+    // user changed it (after keeping a copy of a session that could not be read whole).
+    void StoreSession();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -82,11 +92,22 @@ private:
     void Reevaluate();
     void RefreshList();
     void ShowScale();
+    // The scale label's text without what it says of an ignored calibration.
+    QString ScaleSourceText() const;
     void AddDisplay();
     void RemoveDisplay();
     void DuplicateDisplay();
     void MoveDisplay(int by);
     void OpenCalibration();
+    // A change of the plan by the user: compared, and saved a moment later.
+    void PlanChanged();
+    // Before the first write to a settings file that could not be read whole, its copy beside
+    // it; false when the copy cannot be made, and the file is then never written.
+    bool ReadyToWrite();
+    // Writes the settings out and says once in the status bar when the file cannot be written.
+    void SyncSettings();
+    void ShowSessionProblem();
+    void UpdateActions();
     // True once a plan could be compared; else false with the reason in error.
     bool Compared(QString& error) const;
     void ExportWithDialog(const QString& title, const QString& filter,
@@ -109,6 +130,11 @@ private:
     TPlan m_shownPlan;
     std::optional<double> m_commandLineDensity;
     ScaleMode m_mode = ScaleMode::TrueSize;
+    bool m_changed = false;
+    QStringList m_unread;
+    bool m_copyKept = false;
+    bool m_copyFailed = false;
+    bool m_toldNotSaved = false;
     // The decimal separator of the fields and the figures, the interface's locale's.
     char m_separator = kPlanSeparator;
 
@@ -142,6 +168,9 @@ private:
     TFiguresModel* m_figures = nullptr;
     QTableView* m_table = nullptr;
     QTimer* m_store = nullptr;
+    QLabel* m_sessionProblem = nullptr;
+    // The exports and Copy as command, enabled once something is compared.
+    std::vector<QAction*> m_exports;
     // The window system's window whose change of screen the window follows.
     QPointer<QWindow> m_watchedWindow;
     // The width of every cell's text in the table's font, by column, and of each column's

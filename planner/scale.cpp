@@ -11,10 +11,6 @@ namespace planner {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-constexpr double kLeastReportedDpi = 20;
-constexpr double kMostReportedDpi = 2000;
-
 QString SettingsKey(const TScreenFacts& screen) {
     // QSettings reads "/" as a group separator; the key stays one entry of its group.
     QString key = CalibrationKey(screen);
@@ -24,6 +20,12 @@ QString SettingsKey(const TScreenFacts& screen) {
 }
 
 }  // namespace
+
+bool PlausiblePixelsPerMillimetre(double devicePixelsPerMillimetre) {
+    // Written so that NaN is refused too.
+    return devicePixelsPerMillimetre >= kLeastPixelsPerMillimetre &&
+           devicePixelsPerMillimetre <= kMostPixelsPerMillimetre;
+}
 
 TScreenFacts FactsOf(const QScreen& screen) {
     TScreenFacts facts;
@@ -47,8 +49,7 @@ std::optional<double> ReportedPixelsPerMillimetre(const TScreenFacts& screen) {
     const double across = screen.DevicePixels.width() / mm.width();
     const double down = screen.DevicePixels.height() / mm.height();
     if (!std::isfinite(across) || !std::isfinite(down)) return {};
-    const double dpi = across * kMillimetresPerInch;
-    if (dpi < kLeastReportedDpi || dpi > kMostReportedDpi) return {};
+    if (!PlausiblePixelsPerMillimetre(across)) return {};
     if (std::abs(across - down) > across / 10) return {};
     return across;
 }
@@ -74,8 +75,12 @@ double CardLogicalWidth(double devicePixelsPerMillimetre, double devicePixelRati
 std::optional<double> LoadCalibration(QSettings& settings, const TScreenFacts& screen) {
     bool ok = false;
     const double value = settings.value(SettingsKey(screen)).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || !(value > 0)) return {};
+    if (!ok || !PlausiblePixelsPerMillimetre(value)) return {};
     return value;
+}
+
+bool CalibrationIgnored(QSettings& settings, const TScreenFacts& screen) {
+    return settings.contains(SettingsKey(screen)) && !LoadCalibration(settings, screen);
 }
 
 void StoreCalibration(QSettings& settings, const TScreenFacts& screen,

@@ -35,6 +35,16 @@ inline constexpr double kCardHeightMillimetres = 53.98;
 // 96 dots per inch of 25.4 mm, the density assumed for a screen nothing is known about.
 inline constexpr double kAssumedPixelsPerMillimetre = 96.0 / 25.4;
 
+// The densities a screen can have: 20 to 2000 dots per inch of 25.4 mm, about 0.79 to 78.74
+// pixels per millimetre. Below, not even a projector's picture is that coarse; above, no panel
+// is that fine. A density from the command line, a calibration or the reported size outside
+// them is a mistake or a damaged file, never a screen.
+inline constexpr double kLeastPlausibleDpi = 20;
+inline constexpr double kMostPlausibleDpi = 2000;
+inline constexpr double kLeastPixelsPerMillimetre = kLeastPlausibleDpi / 25.4;
+inline constexpr double kMostPixelsPerMillimetre = kMostPlausibleDpi / 25.4;
+bool PlausiblePixelsPerMillimetre(double devicePixelsPerMillimetre);
+
 // Device pixels per millimetre and where the figure comes from.
 struct TTrueScale {
     double DevicePixelsPerMillimetre = kAssumedPixelsPerMillimetre;
@@ -56,8 +66,8 @@ TScreenFacts FactsOf(const QScreen& screen);
 // so that a screen whose resolution changes is calibrated again.
 QString CalibrationKey(const TScreenFacts& screen);
 
-// The reported physical size's density, when the size is there and plausible (20 to 2000
-// dots per inch across and both ways alike within a tenth); none otherwise.
+// The reported physical size's density, when the size is there and plausible (a plausible
+// density across and both ways alike within a tenth); none otherwise.
 std::optional<double> ReportedPixelsPerMillimetre(const TScreenFacts& screen);
 
 // The true size's density: the command line's, else the calibration, else the reported
@@ -72,8 +82,11 @@ double PixelsPerMillimetreFromCard(double cardLogicalWidth, double devicePixelRa
 double CardLogicalWidth(double devicePixelsPerMillimetre, double devicePixelRatio);
 
 // The calibration kept in the user's settings, per screen; a stored value that is not a
-// positive finite number is none.
+// plausible density is none.
 std::optional<double> LoadCalibration(QSettings& settings, const TScreenFacts& screen);
+// Whether a calibration is kept for the screen that LoadCalibration does not trust: the view
+// then says it is ignored.
+bool CalibrationIgnored(QSettings& settings, const TScreenFacts& screen);
 void StoreCalibration(QSettings& settings, const TScreenFacts& screen,
                       double devicePixelsPerMillimetre);
 void ForgetCalibration(QSettings& settings, const TScreenFacts& screen);

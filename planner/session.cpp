@@ -5,8 +5,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "compare/display_argument.h"
 #include "compare/figure_options.h"
 #include "engine/display_units.h"
 #include "engine/errors.h"
@@ -16,14 +21,16 @@ namespace planner {
 
 namespace {
 
-// A session file names the unit by its symbol, "in", "cm" or "mm"; anything else is the inch.
+// A session file names the unit by its symbol, "in", "cm" or "mm".
 QString UnitName(DiagonalUnit unit) { return QString::fromLatin1(engine::UnitSymbol(unit)); }
 
-DiagonalUnit UnitNamed(const QString& name) {
-    return engine::UnitOfSymbol(name.toStdString()).value_or(DiagonalUnit::Inch);
-}
-
 std::string Text(const QVariant& value) { return value.toString().toStdString(); }
+
+// What the user typed or the file holds, as a message quotes it: one line, at most
+// compare::kLongestShownText bytes before "...".
+QString ShownText(const QString& text) {
+    return QString::fromStdString(compare::Shown(text.toStdString()));
+}
 
 }  // namespace
 
@@ -33,38 +40,129 @@ std::unique_ptr<QSettings> UserSettings() {
                                        QStringLiteral("orvalen-planner"));
 }
 
-std::optional<TPlan> LoadPlan(QSettings& settings) {
+TSessionReading ReadSession(QSettings& settings) {
+    TSessionReading reading;
+    const auto unread = [&](const char* what, const QString& typed) {
+        reading.Unread.push_back(
+            QCoreApplication::translate("planner", what).arg(ShownText(typed)));
+    };
+    if (settings.status() == QSettings::FormatError) {
+        reading.Unread.push_back(
+            QCoreApplication::translate("planner", "lines the settings reader could not take"));
+    }
     TPlan plan;
-    const int count = settings.beginReadArray(QStringLiteral("displays"));
-    for (int i = 0; i < count && plan.Displays.size() < kMostPlannedDisplays; ++i) {
-        settings.setArrayIndex(i);
+    settings.beginGroup(QStringLiteral("displays"));
+    // The entries that are there, in the order of their numbers (1, 2, ...): the count the file
+    // names is checked against them, never trusted to make displays of its own.
+    std::vector<std::pair<unsigned, QString>> entries;
+    for (const QString& group : settings.childGroups()) {
+        bool isNumber = false;
+        const unsigned number = group.toUInt(&isNumber);
+        if (isNumber && number > 0 && group == QString::number(number)) {
+            entries.emplace_back(number, group);
+        } else {
+            unread(QT_TRANSLATE_NOOP("planner", "the display entry '%1'"), group);
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    if (settings.contains(QStringLiteral("size"))) {
+        const QString size = settings.value(QStringLiteral("size")).toString();
+        bool isNumber = false;
+        const qlonglong count = size.toLongLong(&isNumber);
+        if (!isNumber || count < 0 || static_cast<std::size_t>(count) != entries.size()) {
+            reading.Unread.push_back(
+                QCoreApplication::translate("planner",
+                                            "the number of displays '%1' (the file holds %2)")
+                    .arg(ShownText(size))
+                    .arg(entries.size()));
+        }
+    }
+    for (const auto& entry : entries) {
+        // A name of its own, not a structured binding: the field reader's lambda captures it.
+        const QString& group = entry.second;
+        if (plan.Displays.size() == kMostPlannedDisplays) {
+            reading.Unread.push_back(
+                QCoreApplication::translate("planner", "the %1 displays after the first %2")
+                    .arg(entries.size() - kMostPlannedDisplays)
+                    .arg(kMostPlannedDisplays));
+            break;
+        }
+        settings.beginGroup(group);
         TPlannedDisplay d;
-        d.Name = Text(settings.value(QStringLiteral("name")));
-        d.Diagonal = Text(settings.value(QStringLiteral("diagonal")));
-        d.Unit = UnitNamed(settings.value(QStringLiteral("unit")).toString());
-        d.Ratio = Text(settings.value(QStringLiteral("ratio")));
-        d.Radius = Text(settings.value(QStringLiteral("radius")));
+        const auto text = [&](const char* key) {
+            const QString name = QString::fromLatin1(key);
+            if (!settings.contains(name)) return std::string();
+            const QVariant value = settings.value(name);
+            // A value of several parts ("a, b" unquoted) or another type is not a field's text.
+            if (value.typeId() != QMetaType::QString) {
+                reading.Unread.push_back(
+                    QCoreApplication::translate("planner", "the %1 of display entry %2")
+                        .arg(name, group));
+                return std::string();
+            }
+            return value.toString().toStdString();
+        };
+        d.Name = text("name");
+        d.Diagonal = text("diagonal");
+        d.Ratio = text("ratio");
+        d.Radius = text("radius");
+        const std::string unit = text("unit");
+        const std::optional<DiagonalUnit> known = engine::UnitOfSymbol(unit);
+        d.Unit = known.value_or(DiagonalUnit::Inch);
+        if (!known && !unit.empty()) {
+            reading.Unread.push_back(
+                QCoreApplication::translate("planner", "the unit '%1' of display entry %2")
+                    .arg(ShownText(QString::fromStdString(unit)), group));
+        }
+        settings.endGroup();
         plan.Displays.push_back(d);
     }
-    settings.endArray();
-    if (plan.Displays.empty()) return {};
+    settings.endGroup();
+
     settings.beginGroup(QStringLiteral("options"));
-    plan.Options.Inch = settings.value(QStringLiteral("inch")).toString() == QLatin1String("25")
-                            ? InchKind::Classic
-                            : InchKind::International;
+    const QString inch = settings.value(QStringLiteral("inch")).toString();
+    plan.Options.Inch = inch == QLatin1String("25") ? InchKind::Classic : InchKind::International;
+    if (settings.contains(QStringLiteral("inch")) && inch != QLatin1String("25") &&
+        inch != QLatin1String("25.4")) {
+        unread(QT_TRANSLATE_NOOP("planner", "the inch '%1'"), inch);
+    }
     plan.Options.Distance = Text(settings.value(QStringLiteral("distance")));
     plan.Options.Bezels = Text(settings.value(QStringLiteral("bezels")));
     plan.Options.Content = Text(settings.value(QStringLiteral("content")));
     plan.Options.Equivalent = Text(settings.value(QStringLiteral("equivalent")));
     // A session from before the arrangement was kept has none: the stand, as it then opened.
-    plan.Options.Arrange =
-        compare::ArrangementNamed(Text(settings.value(QStringLiteral("arrangement"))))
-            .value_or(compare::Arrangement::Stand);
-    bool isNumber = false;
-    const double gap = settings.value(QStringLiteral("gap")).toDouble(&isNumber);
-    plan.Options.Gap = isNumber && std::isfinite(gap) && gap > 0 ? gap : 0;
+    const QString arrangement = settings.value(QStringLiteral("arrangement")).toString();
+    const std::optional<compare::Arrangement> arrange =
+        compare::ArrangementNamed(arrangement.toStdString());
+    plan.Options.Arrange = arrange.value_or(compare::Arrangement::Stand);
+    if (settings.contains(QStringLiteral("arrangement")) && !arrange) {
+        unread(QT_TRANSLATE_NOOP("planner", "the arrangement '%1'"), arrangement);
+    }
+    if (settings.contains(QStringLiteral("gap"))) {
+        const QString gapText = settings.value(QStringLiteral("gap")).toString();
+        bool isNumber = false;
+        const double gap = gapText.toDouble(&isNumber);
+        if (isNumber && std::isfinite(gap) && gap >= 0) {
+            plan.Options.Gap = gap;
+        } else {
+            unread(QT_TRANSLATE_NOOP("planner", "the gap '%1'"), gapText);
+        }
+    }
     settings.endGroup();
-    return plan;
+    if (!plan.Displays.empty()) reading.Plan = plan;
+    return reading;
+}
+
+std::optional<TPlan> LoadPlan(QSettings& settings) { return ReadSession(settings).Plan; }
+
+QString UnreadableCopyPath(const QSettings& settings) {
+    return settings.fileName() + QStringLiteral(".bad");
+}
+
+bool KeepUnreadableCopy(const QSettings& settings) {
+    const QString copy = UnreadableCopyPath(settings);
+    if (QFile::exists(copy) && !QFile::remove(copy)) return false;
+    return QFile::copy(settings.fileName(), copy);
 }
 
 void StorePlan(QSettings& settings, const TPlan& plan) {
@@ -122,7 +220,8 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
         QStringLiteral("MM"));
     parser.addOptions({scale, density, inch});
     if (!parser.parse(arguments)) {
-        result.Error = parser.errorText();
+        // The parser quotes what it could not take as it was given.
+        result.Error = ShownText(parser.errorText());
         return result;
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
@@ -145,18 +244,23 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
         } else {
             result.Error =
                 QCoreApplication::translate("planner", "--scale: '%1' is not true, fit or mm")
-                    .arg(value);
+                    .arg(ShownText(value));
             return result;
         }
     }
     if (parser.isSet(density)) {
         bool ok = false;
         const double value = parser.value(density).toDouble(&ok);
-        if (!ok || !std::isfinite(value) || !(value > 0) || value > 1000) {
-            result.Error =
-                QCoreApplication::translate(
-                    "planner", "--pixels-per-mm: '%1' is not a number above 0 and up to 1000")
-                    .arg(parser.value(density));
+        if (!ok || !PlausiblePixelsPerMillimetre(value)) {
+            result.Error = QCoreApplication::translate(
+                               "planner",
+                               "--pixels-per-mm: '%1' is not a density of %2 to %3 dpi (%4 to %5 "
+                               "pixels per millimetre)")
+                               .arg(ShownText(parser.value(density)))
+                               .arg(kLeastPlausibleDpi)
+                               .arg(kMostPlausibleDpi)
+                               .arg(kLeastPixelsPerMillimetre, 0, 'f', 2)
+                               .arg(kMostPixelsPerMillimetre, 0, 'f', 2);
             return result;
         }
         result.Options.PixelsPerMillimetre = value;
@@ -167,8 +271,8 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
         if (value == QLatin1String("25")) {
             inchKind = InchKind::Classic;
         } else if (value != QLatin1String("25.4")) {
-            result.Error =
-                QCoreApplication::translate("planner", "--inch: '%1' is not 25.4 or 25").arg(value);
+            result.Error = QCoreApplication::translate("planner", "--inch: '%1' is not 25.4 or 25")
+                               .arg(ShownText(value));
             return result;
         }
     }
@@ -190,7 +294,7 @@ TStartParse ParseStartArguments(const QStringList& arguments) {
                              .toStdString();
                 plan.Displays.push_back(d);
             } catch (const engine::Error& e) {
-                result.Error = QStringLiteral("%1: %2").arg(argument, Translated(e));
+                result.Error = QStringLiteral("%1: %2").arg(ShownText(argument), Translated(e));
                 return result;
             }
         }

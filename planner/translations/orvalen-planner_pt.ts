@@ -227,10 +227,6 @@
         <translation>--scale: &apos;%1&apos; não é true, fit nem mm</translation>
     </message>
     <message>
-        <source>--pixels-per-mm: &apos;%1&apos; is not a number above 0 and up to 1000</source>
-        <translation>--pixels-per-mm: &apos;%1&apos; não é um número acima de 0 e até 1000</translation>
-    </message>
-    <message>
         <source>--inch: &apos;%1&apos; is not 25.4 or 25</source>
         <translation>--inch: &apos;%1&apos; não é 25.4 nem 25</translation>
     </message>
@@ -249,6 +245,46 @@
     <message>
         <source>At most %1 displays can be compared</source>
         <translation>No máximo %1 displays podem ser comparados</translation>
+    </message>
+    <message>
+        <source>lines the settings reader could not take</source>
+        <translation>linhas que o leitor de configurações não aceitou</translation>
+    </message>
+    <message>
+        <source>the display entry &apos;%1&apos;</source>
+        <translation>a entrada de display &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the number of displays &apos;%1&apos; (the file holds %2)</source>
+        <translation>o número de displays &apos;%1&apos; (o arquivo tem %2)</translation>
+    </message>
+    <message>
+        <source>the %1 displays after the first %2</source>
+        <translation>os %1 displays depois dos primeiros %2</translation>
+    </message>
+    <message>
+        <source>the %1 of display entry %2</source>
+        <translation>o campo %1 da entrada de display %2</translation>
+    </message>
+    <message>
+        <source>the unit &apos;%1&apos; of display entry %2</source>
+        <translation>a unidade &apos;%1&apos; da entrada de display %2</translation>
+    </message>
+    <message>
+        <source>the inch &apos;%1&apos;</source>
+        <translation>a polegada &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the arrangement &apos;%1&apos;</source>
+        <translation>a disposição &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the gap &apos;%1&apos;</source>
+        <translation>o espaçamento &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--pixels-per-mm: &apos;%1&apos; is not a density of %2 to %3 dpi (%4 to %5 pixels per millimetre)</source>
+        <translation>--pixels-per-mm: &apos;%1&apos; não é uma densidade de %2 a %3 dpi (%4 a %5 pixels por milímetro)</translation>
     </message>
 </context>
 <context>
@@ -759,6 +795,30 @@
     <message>
         <source>e.g. %1</source>
         <translation>p. ex. %1</translation>
+    </message>
+    <message>
+        <source>The session is not saved: %1 cannot be written.</source>
+        <translation>A sessão não foi salva: não é possível gravar %1.</translation>
+    </message>
+    <message>
+        <source>Part of the saved session could not be read: %1. A copy of the file as it was is kept in %2.</source>
+        <translation>Parte da sessão salva não pôde ser lida: %1. Uma cópia do arquivo como estava foi guardada em %2.</translation>
+    </message>
+    <message>
+        <source>Part of the saved session could not be read: %1. The session is not saved, as no copy of it could be kept in %2.</source>
+        <translation>Parte da sessão salva não pôde ser lida: %1. A sessão não é salva, pois não foi possível guardar uma cópia dela em %2.</translation>
+    </message>
+    <message>
+        <source>Part of the saved session could not be read: %1. The file is left as it is until you change something; a copy of it is then kept in %2.</source>
+        <translation>Parte da sessão salva não pôde ser lida: %1. O arquivo fica como está até que você altere algo; então uma cópia dele é guardada em %2.</translation>
+    </message>
+    <message>
+        <source>Nothing is compared yet: correct the fields marked with ⚠ first</source>
+        <translation>Nada foi comparado ainda: corrija primeiro os campos marcados com ⚠</translation>
+    </message>
+    <message>
+        <source>The saved calibration of this screen is ignored: it is not a density of %1 to %2 dpi.</source>
+        <translation>A calibração salva desta tela é ignorada: não é uma densidade de %1 a %2 dpi.</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,9 @@
 
 // Writes the starting inputs of jpeg_fuzz and bitmap_fuzz: small pictures of every kind the
 // loaders take apart, so that fuzzing begins inside each decoder's paths rather than at its
-// magic bytes.
-//   make_corpus <jpeg folder> <bitmap folder>
+// magic bytes; and, given a third folder, those of planner_session_fuzz: a session as the
+// planner writes it and the damaged ones the planner must hold against.
+//   make_corpus <jpeg folder> <bitmap folder> [<session folder>]
 // The output is the same on every run; the files are committed in tests/fuzz/corpus/.
 #include <QBuffer>
 #include <QImage>
@@ -17,6 +18,16 @@
 #include <vector>
 
 #include "assets/jpeg_writer.h"
+#ifdef ORVALEN_CORPUS_SESSIONS
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "planner/scale.h"
+#include "planner/session.h"
+#endif
 
 namespace {
 
@@ -303,11 +314,79 @@ bool Write(const std::string& folder, const std::string& name, const TBytes& byt
     return static_cast<bool>(out);
 }
 
+// --- Planner sessions ------------------------------------------------------------------------
+
+#ifdef ORVALEN_CORPUS_SESSIONS
+TBytes BytesOf(const QByteArray& bytes) { return TBytes(bytes.begin(), bytes.end()); }
+
+// What a QSettings file holds after write has written to it.
+template <typename Writer>
+QByteArray SettingsText(Writer write) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("session.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        write(settings);
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteSessions(const std::string& folder) {
+    // The fuzz target runs on Qt's offscreen screen; a calibration is kept under its name.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "make_corpus";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    planner::TPlan plan;
+    plan.Displays = {{"Desk", "34", planner::DiagonalUnit::Inch, "3440x1440", "1800"},
+                     {"TV", "140", planner::DiagonalUnit::Centimetre, "16:9", ""},
+                     {"Tablet", "280", planner::DiagonalUnit::Millimetre, "4:3", ""}};
+    plan.Options.Distance = "2.5m";
+    plan.Options.Bezels = "5,10,5,20";
+    plan.Options.Content = "2.39:1";
+    plan.Options.Equivalent = "21:9";
+    plan.Options.Arrange = compare::Arrangement::Row;
+    plan.Options.Gap = 12.5;
+    const QByteArray good =
+        SettingsText([&](QSettings& settings) { planner::StorePlan(settings, plan); });
+    const QByteArray one = "[displays]\n1\\diagonal=32\n1\\ratio=21:9\n";
+    // A list far longer than eight displays, within the corpus's file size.
+    QByteArray list = "[displays]\n";
+    for (int i = 1; i <= 250; ++i)
+        list += QByteArray::number(i) + "\\diagonal=" + QByteArray::number(i) + "\n";
+    list += "size=250\n";
+    const QByteArray calibration = SettingsText([&](QSettings& settings) {
+        planner::StorePlan(settings, plan);
+        planner::StoreCalibration(settings, planner::FactsOf(*application.primaryScreen()), 1);
+    });
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } sessions[] = {
+        {"good_session.ini", good},
+        {"size_two.ini", one + "size=two\n"},
+        {"size_negative.ini", one + "2\\diagonal=40\nsize=-5\n"},
+        {"size_int_max.ini", one + "size=2147483647\n"},
+        {"bad_entry.ini", one + "x\\diagonal=40\n2\\diagonal=50\n2\\unit=furlong\nsize=2\n"},
+        {"huge_list.ini", list},
+        {"bezel_1e308.ini", one + "size=1\n[options]\nbezels=1e308\n"},
+        {"calibration_1e300.ini", QByteArray(calibration).replace("=1\n", "=1e300\n")},
+    };
+    bool ok = true;
+    for (const auto& session : sessions) {
+        ok = Write(folder, session.name, BytesOf(session.bytes)) && ok;
+    }
+    return ok;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: make_corpus <jpeg folder> <bitmap folder>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: make_corpus <jpeg folder> <bitmap folder> [<session folder>]\n";
         return 2;
     }
     const std::string jpegFolder = argv[1];
@@ -380,5 +459,13 @@ int main(int argc, char** argv) {
                IconFile({{MakeIcon(8, 32), 8}, {MakeIcon(16, 32), 16}}, 32)) &&
          ok;
     ok = Write(bitmapFolder, "icon_png_12.ico", IconFile({{PngBytes(12), 12}}, 32)) && ok;
+    if (argc == 4) {
+#ifdef ORVALEN_CORPUS_SESSIONS
+        ok = WriteSessions(argv[3]) && ok;
+#else
+        std::cerr << "make_corpus: built without the planner, no sessions are written\n";
+        ok = false;
+#endif
+    }
     return ok ? 0 : 1;
 }
