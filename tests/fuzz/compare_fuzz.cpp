@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Orvalen developers
 
 // Any batch input to orvalen-compare, in every output format and with either separator: every
-// line gives exactly one result, every failure is a message, the JSON is valid, and the
+// line but a blank one gives exactly one result, under its own number, every failure is a
+// message, the JSON is valid, and the
 // heights of good lines are the smallest that reach their diagonals.
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "compare/batch.h"
 #include "compare/comparison.h"
@@ -62,13 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    std::size_t lines = 0;
+    // The numbers of the lines that give a result: all but the blank ones, which are skipped.
+    std::vector<std::uint64_t> answered;
+    std::uint64_t number = 0;
     for (std::size_t start = 0; start < input.size();) {
         const std::size_t end = input.find('\n', start);
         const std::string line =
             input.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (line.size() <= compare::kLongestBatchLine) CheckLine(line, settings);
-        ++lines;
+        ++number;
+        if (line.size() > compare::kLongestBatchLine) {
+            answered.push_back(number);
+        } else if (!compare::SplitFields(line).empty()) {
+            CheckLine(line, settings);
+            answered.push_back(number);
+        }
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -82,10 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t count = 0;
     while (std::getline(results, result)) {
         const nlohmann::json j = nlohmann::json::parse(result);
-        Check(j.at("line") == count + 1);
+        Check(count < answered.size() && j.at("line") == answered[count]);
         ++count;
     }
-    Check(count == lines);
+    Check(count == answered.size());
     for (const char* format : {"text", "csv"}) {
         std::istringstream again(input);
         std::ostringstream ignored;
