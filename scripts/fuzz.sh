@@ -47,6 +47,11 @@
 #   keeps a run near 150-220 MB, below 256 MB, half the limit, where libFuzzer would start
 #   emptying the quarantine and the allocator's caches every second
 #   (-purge_allocator_interval) and so lose the use-after-free checks without saying so.
+#   planner_session_fuzz keeps 16 MB: each input builds and destroys a whole window, whose
+#   many small blocks make 64 MB of quarantine cost eight times that, so that a run of 36
+#   minutes had reached 507 MB at 51,000 runs; with 16 MB the same inputs sit near 240 MB at
+#   15,000 runs and growing as slowly as the corpus does, and with none at 110 MB (so nothing
+#   leaks). One window frees far less than 16 MB.
 # - timeout=10: seconds an input may take. The slowest inputs take about two seconds on a
 #   loaded machine (a bitmap near the 16 MB limit, decoded under the sanitizers), so ten
 #   seconds is a hang, not a slow decode.
@@ -131,7 +136,9 @@ run_target() {
     if [ -d "$here/tests/fuzz/corpus/$name" ]; then cp -r "$here/tests/fuzz/corpus/$name/." "$work/"; fi
     before=$(files_in "$work")
     echo "== $name: $seconds s"
-    (cd "$dir/crashes" && exec env ASAN_OPTIONS="$asan_options" "$fuzzer" \
+    options=$asan_options
+    [ "$name" = planner_session_fuzz ] && options="quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+    (cd "$dir/crashes" && exec env ASAN_OPTIONS="$options" "$fuzzer" \
         -max_total_time="$seconds" -rss_limit_mb="$rss_limit_mb" -timeout=10 \
         -print_final_stats=1 "$work" 2>"$log") &
     pid=$!
